@@ -1,0 +1,59 @@
+#include "kitchen/drink_machine.h"
+
+namespace traybien {
+
+DrinkMachine::DrinkMachine(const MachineLayout& layout, bool& hasCup, Dispenser& dispenser, Tray& tray,
+                           Scene& scene, const Progress& progress, Sounds& sounds)
+    : layout_(layout),
+      hasCup_(hasCup),
+      dispenser_(dispenser),
+      tray_(tray),
+      progress_(progress),
+      sounds_(sounds),
+      plainCup_(scene[layout.plainCup]),
+      fastCup_(scene[layout.fastCup]) {
+  plainCup_.onPress([this] { takeCup(); });
+  fastCup_.onPress([this] { takeCup(); });
+}
+
+void DrinkMachine::bauturi() {
+  open_ = true;
+  fastCup_.setVisible(false);
+  if (hasCup_) {
+    Clip& cup = showCup();
+    cup.stopAt(cup.lastFrame());
+  }
+}
+
+void DrinkMachine::brew() {
+  if (open_ && !hasCup_) {
+    sounds_.play(Sound::cafeaSnd);
+    dispenser_.take();
+    showCup().playFrom(1);
+    hasCup_ = true;
+  }
+}
+
+Clip& DrinkMachine::showCup() {
+  plainCup_.setVisible(!upgraded());
+  fastCup_.setVisible(upgraded());
+  cup_ = upgraded() ? &fastCup_ : &plainCup_;
+  return *cup_;
+}
+
+void DrinkMachine::takeCup() {
+  if (hasCup_ && cup_->onLastFrame() && tray_.accepts(layout_.drink) && (open_ || upgraded())) {
+    hasCup_ = false;
+    cup_->stopAt(1);
+    dispenser_.wake();
+    tray_.put(layout_.drink);
+  }
+}
+
+void DrinkMachine::tick() {
+  if (cup_->frame() == cup_->lastFrame() - 1) {
+    sounds_.play(Sound::minusSnd);
+  }
+}
+
+}  // namespace traybien
