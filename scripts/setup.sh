@@ -5,11 +5,11 @@ cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
 game_packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlitecpp-dev libsqlite3-dev libcurl4-openssl-dev ca-certificates
+  libsqlitecpp-dev libsqlite3-dev libcurl4-openssl-dev ca-certificates xdg-utils
   libpugixml-dev nlohmann-json3-dev libtomlplusplus-dev libcli11-dev libfmt-dev
 )
 test_packages=(
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
   xvfb xauth xdotool desktop-file-utils clang-format clang-tidy
 )
 
