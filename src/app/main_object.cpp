@@ -75,8 +75,12 @@ void Main::pointerDown(Point at) {
 void Main::pointerMove(Point to) { stage_.pointer().move(to); }
 
 void Main::pointerUp(Point at) {
-  stage_.pointer().up(at);
-  finishJump();
+  if (active_) {
+    stage_.pointer().up(at);
+    finishJump();
+  } else {
+    stage_.pointer().cancel();
+  }
 }
 
 void Main::setActive(bool active) {

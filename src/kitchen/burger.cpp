@@ -89,7 +89,7 @@ void Burger::addLayer(Item layer, int nth) {
   layOnTop(ch2());
 }
 
-void Burger::layOnTop(const Piece& piece) {
+void Burger::layOnTop(const Piece& piece) const {
   piece.clip->raise();
   // The clips stand at fixed steps whatever they show, so each drawing is shifted onto the one below.
   (*piece.clip)["drawing"].moveTo({0, surface_ - piece.home.y});

@@ -31,7 +31,7 @@ private:
 
   Piece& ch1() { return pieces_.at(0); }  ///< the bottom bun
   Piece& ch2() { return pieces_.at(1); }  ///< the top bun
-  void layOnTop(const Piece& piece);
+  void layOnTop(const Piece& piece) const;
 
   Scene& scene_;
   Clip& patrat_;  ///< square: an unseen marker of the stack's top

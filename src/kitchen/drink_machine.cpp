@@ -18,6 +18,7 @@ DrinkMachine::DrinkMachine(const MachineLayout& layout, bool& hasCup, Dispenser&
 
 void DrinkMachine::bauturi() {
   open_ = true;
+  chimes_ = true;
   fastCup_.setVisible(false);
   if (hasCup_) {
     Clip& cup = showCup();
@@ -51,7 +52,7 @@ void DrinkMachine::takeCup() {
 }
 
 void DrinkMachine::tick() {
-  if (cup_->frame() == cup_->lastFrame() - 1) {
+  if (chimes_ && cup_->frame() == cup_->lastFrame() - 1) {
     sounds_.play(Sound::minusSnd);
   }
 }

@@ -30,6 +30,8 @@ public:
   void brew();
   /// The day is ending: it starts no more cups, and a plain one no longer hands its cup over.
   void close() { open_ = false; }
+  /// The board opens: a plain machine finishes its cup in silence.
+  void halt() { chimes_ = upgraded(); }
   void tick();
 
 private:
@@ -47,6 +49,7 @@ private:
   Clip& fastCup_;
   Clip* cup_ = &plainCup_;  ///< the one of the two that is in use
   bool open_ = false;
+  bool chimes_ = false;
 };
 
 }  // namespace traybien

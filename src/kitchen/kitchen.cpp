@@ -58,7 +58,9 @@ void Kitchen::startDay(int ziua) {
   worktop_.open();
   zile(scene_, ziua);
   showUpgrades(scene_, context_.progress, context_.leftovers);
-  dropReadySign(scene_, scene_["ready1"], 1, [this] { scene_["efectready2"].playFrom(2); });
+  Clip& effect = scene_["efectready2"];
+  effect.stopAt(1);
+  dropReadySign(scene_, scene_["ready1"], 1, [&effect] { effect.playFrom(2); });
 }
 
 Coins Kitchen::closeTill() {

@@ -51,6 +51,8 @@ void Worktop::halt() {
       dispenser.halt();
     }
   }
+  coffee_.halt();
+  juice_.halt();
 }
 
 void Worktop::bauturi() {

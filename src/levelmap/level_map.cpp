@@ -47,15 +47,17 @@ void LevelMap::lev(int day) {
 void LevelMap::reEvaluate(Log& log) {
   const std::optional<int> day = progress_.nrzile();
   const std::optional<Coins> score = progress_.valoarescore();
+  if (day) {
+    log.debug(score ? std::to_string(*score) : "no score");
+    log.debug(std::to_string(*day));
+  }
   if (!day || !score) {
     return;
   }
-  log.debug(std::to_string(*score));
-  log.debug(std::to_string(*day));
   if (const int stars = rating(*day, *score).value_or(0); stars > 0) {
     progress_.setLevel(*day, stars);
     lev(*day);
-  } else {
+  } else if (*day > 1 || progress_.tutorial()) {
     // Only for this visit: stars from an earlier pass stay in the store.
     stelute(*day).stopAt(frameForStars(0));
     open(*day);

@@ -71,11 +71,11 @@ void Input::handleWindow(const SDL_WindowEvent& event) {
   if (active() == wasActive) {
     return;
   }
+  application_.setActive(active());
   if (hold_ && !active()) {
     // The real release may go to another window, and the pointer would stay held for good.
     point(Phase::up, hold_->source, hold_->at);
   }
-  application_.setActive(active());
 }
 
 }  // namespace traybien

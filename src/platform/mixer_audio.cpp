@@ -1,15 +1,14 @@
 #include "platform/mixer_audio.h"
 
 #include <SDL_mixer.h>
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <map>
 #include <utility>
 
+#include "platform/hush.h"
 #include "platform/sdl.h"
 #include "runtime/asset_error.h"
 
@@ -21,30 +20,10 @@ using Seconds = std::chrono::duration<double>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, FreedBy<Mix_FreeChunk>>;
 using MusicPtr = std::unique_ptr<Mix_Music, FreedBy<Mix_FreeMusic>>;
 
-constexpr int sampleRate = 44100;  // that of the files, so the tune's seam is never resampled
-constexpr int bufferFrames = 512;  // 12 ms
+constexpr int sampleRate = 44100;   // that of the files, so the tune's seam is never resampled
+constexpr int bufferFrames = 1024;  // 23 ms; the mixer wakes once a buffer, even in the background
 constexpr int channelCount = 64;
 constexpr int forever = -1;
-
-/// Discards standard error while it lives. ALSA prints a screenful there when it finds no sound card, which
-/// would bury the game's own lines.
-class Hush {
-public:
-  Hush() : original_(dup(STDERR_FILENO)) {
-    const int nowhere = open("/dev/null", O_WRONLY);
-    dup2(nowhere, STDERR_FILENO);
-    close(nowhere);
-  }
-  Hush(const Hush&) = delete;
-  Hush& operator=(const Hush&) = delete;
-  ~Hush() {
-    dup2(original_, STDERR_FILENO);
-    close(original_);
-  }
-
-private:
-  int original_;
-};
 
 /// The open mixer. Without a sound device it runs on SDL's silent driver, so that files are still checked and
 /// the tune still moves on.

@@ -23,6 +23,8 @@ public:
   /// Catches up with the output's size and with art that has become ready. Tells whether the same
   /// picture might now look different.
   bool refresh();
+  /// Whether there is art that refresh() has yet to take in.
+  bool preparing() const { return pictures_.busy(); }
   void paint(const DrawList& picture);
   /// Drops every texture, for when the graphics card has lost them.
   void forget();

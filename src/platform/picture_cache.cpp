@@ -54,6 +54,11 @@ bool PictureCache::collect() {
   return !finished.empty();
 }
 
+bool PictureCache::busy() const {
+  const std::scoped_lock lock(mutex_);
+  return working_ || !jobs_.empty() || !finished_.empty();
+}
+
 const Tile& PictureCache::tile(const Art& art, double detail) {
   Entry& entry = entries_[{&art, detail}];
   entry.lastUse = ++uses_;
@@ -65,6 +70,7 @@ void PictureCache::work(const std::stop_token& stop) {
   while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
     const Job job = jobs_.front();
     jobs_.pop_front();
+    working_ = true;
     lock.unlock();
     std::optional<Raster> raster;
     try {
@@ -73,6 +79,7 @@ void PictureCache::work(const std::stop_token& stop) {
       // tile() meets the same failure on the main thread, which can report it.
     }
     lock.lock();
+    working_ = false;
     if (raster) {
       finished_.emplace_back(job.key, std::move(*raster));
     }

@@ -24,6 +24,8 @@ public:
   void prepare(const Art& art, double detail);
   /// Takes in what the worker has finished, and tells whether there was anything.
   bool collect();
+  /// Whether there is more to come for collect().
+  bool busy() const;
   const Tile& tile(const Art& art, double detail);
   /// Drops every texture, for when the graphics card has lost them.
   void forget();
@@ -50,10 +52,11 @@ private:
   std::map<Key, Entry> entries_;
   unsigned long uses_ = 0;
 
-  std::mutex mutex_;  ///< guards the two queues, which are all that the threads share
+  mutable std::mutex mutex_;  ///< guards the two queues and the flag, which are all that the threads share
   std::condition_variable_any wake_;
   std::deque<Job> jobs_;
   std::vector<std::pair<Key, Raster>> finished_;
+  bool working_ = false;
   std::jthread worker_{[this](const std::stop_token& stop) { work(stop); }};
 };
 

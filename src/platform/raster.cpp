@@ -14,8 +14,8 @@ namespace {
 
 constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
-SurfacePtr converted(SDL_Surface& surface) {
-  return SurfacePtr(made(SDL_ConvertSurfaceFormat(&surface, pixelFormat, 0), "convert a picture"));
+SurfacePtr converted(SDL_Surface& surface, Uint32 format) {
+  return SurfacePtr(made(SDL_ConvertSurfaceFormat(&surface, format, 0), "convert a picture"));
 }
 
 /// The rasteriser's rounding leaves solid gradients a hair short of full alpha.
@@ -56,8 +56,12 @@ Raster rasterise(const Art& art, double scale) {
       SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
   const SurfacePtr drawn(
       made(IMG_LoadSizedSVG_RW(source.get(), pixels.w, pixels.h), "draw " + art.file.string()));
-  Raster raster{converted(*drawn), {pixels.x, pixels.y}, scale};
+  Raster raster{converted(*drawn, pixelFormat), {pixels.x, pixels.y}, scale};
   raster.opaque = isOpaque(*raster.surface);
+  if (raster.opaque) {
+    // In the screen's own format, software drawing copies whole rows instead of converting each pixel.
+    raster.surface = converted(*raster.surface, SDL_PIXELFORMAT_RGB888);
+  }
   return raster;
 }
 

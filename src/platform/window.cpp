@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/hush.h"
 #include "platform/input.h"
 #include "platform/painter.h"
 #include "runtime/metronome.h"
@@ -23,6 +24,7 @@ public:
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Left to itself, SDL falls back on drivers that show nothing, and the game would run unseen.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+    const Hush hush;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       throw std::runtime_error(std::string("no display to open a window on: ") + SDL_GetError());
     }
@@ -85,10 +87,12 @@ public:
     parts_.painter.prepare(application_.prepare());
     auto last = Time::now();
     while (open_) {
-      const bool asleep = !input_.active();
+      const bool active = input_.active();
+      // A window that is resized in the background stays awake until its art is sharp again.
+      const bool asleep = !active && !parts_.painter.preparing();
       handleEvents(asleep);
       const auto now = Time::now();
-      if (!asleep) {
+      if (active) {
         for (int due = metronome_.ticksAfter(now - last); due > 0; --due) {
           application_.tick();
         }

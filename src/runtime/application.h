@@ -15,7 +15,7 @@ public:
   virtual void pointerDown(Point at) = 0;
   virtual void pointerMove(Point to) = 0;
   virtual void pointerUp(Point at) = 0;
-  /// In the background no time passes. An application starts out active.
+  /// In the background no time passes and the pointer does nothing. An application starts out active.
   virtual void setActive(bool active) = 0;
 
   /// The picture a share (0 to 1) of the way from the last tick to the next.

@@ -283,8 +283,8 @@ Clip* Clip::pressTarget(Point point) {
   if (!present()) {
     return nullptr;
   }
-  for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-    if (Clip* target = (*child)->pressTarget(point)) {
+  for (std::size_t above = children_.size(); above > 0; --above) {
+    if (Clip* target = children_[above - 1]->pressTarget(point)) {
       return target;
     }
   }

@@ -38,6 +38,14 @@ void Pointer::up(Point at) {
   }
 }
 
+void Pointer::cancel() {
+  pressed_ = nullptr;
+  if (std::exchange(held_, false) && dragged_ != nullptr) {
+    dragged_->moveTo(dragFrom_);
+    dragged_->fire(Clip::Event::release);
+  }
+}
+
 void Pointer::startDrag(Clip& clip) {
   dragged_ = &clip;
   dragFrom_ = clip.position();

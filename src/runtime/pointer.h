@@ -16,6 +16,8 @@ public:
   void down(Point at);
   void move(Point to);
   void up(Point at);
+  /// Ends a press as if it had led nowhere: no click, and a dragged clip is let go where it was taken.
+  void cancel();
 
   Point position() const { return position_; }
   /// The clip that the held press went to, if any.

@@ -24,8 +24,8 @@ Clip* Stage::pressTarget(Point point) {
 }
 
 void Stage::tick() {
+  overlay_.tick();
   if (!held_) {
-    overlay_.tick();
     screen_->tick();
   }
 }
@@ -33,7 +33,7 @@ void Stage::tick() {
 DrawList Stage::picture(double share) const {
   DrawList list;
   appendShown(list, screen_->root(), held_ ? 1 : share, pointer_.pressed());
-  appendShown(list, overlay_.root(), held_ ? 1 : share, pointer_.pressed());
+  appendShown(list, overlay_.root(), share, pointer_.pressed());
   return list;
 }
 

@@ -31,7 +31,8 @@ public:
   /// The clip that a press at this point would go to, or null.
   Clip* pressTarget(Point point);
 
-  /// While the stage is held, ticks pass it by; it still takes presses.
+  /// While the screen is held, ticks pass it by. The overlay goes on, so what covers the screen can be
+  /// closed.
   void hold(bool held) { held_ = held; }
   /// One tick of the overlay, then one of the screen.
   void tick();

@@ -1,9 +1,9 @@
 """The level map: a calendar on the diner's wall, with a tint for each of its six pages."""
 
-from kit import (CREAM, GOLD, INK, RED, TEAL, WHITE, across, circle, darker, down, ellipse, glow, group, lighter, mix,
-                 path, rect, save, shine)
+from kit import (CHROME, CREAM, GOLD, INK, RED, TEAL, WHITE, across, circle, darker, down, ellipse, glow, group,
+                 lighter, mix, path, rect, save, shine)
 from ui_icons import sign
-from ui_shapes import CHROME, GREEN, SAND, checks, coin, padlock, piggy, rays, slab, star, star_outline
+from ui_shapes import ORANGE, SAND, candy, checks, coin, gold_star, padlock, piggy, rays, slab, star_outline
 
 TINTS = (RED, "#f28a1c", "#3f9fdc", "#ec6a9c", "#58ad3c", "#9565cf")
 LEFT, TOP, WIDTH, BOTTOM = 190, 26, 420, 432
@@ -90,7 +90,7 @@ def _open_day(tint):
         slab(DAY_WIDTH, DAY_HEIGHT, darker(tint, 0.3), 14, line=0),
         slab(DAY_WIDTH, DAY_HEIGHT - 5, down(lighter(tint, 0.45), lighter(tint, 0.05)), 14, y=-2.5, line=0),
         slab(DAY_WIDTH, DAY_HEIGHT, "none", 14), shine("M-55 -20 v-9 q0 -9 9 -9 h18", opacity=0.65),
-        slab(58, 24, down(lighter(GREEN, 0.3), GREEN), 12, y=22), sign("play", GREEN, y=21.6, scale=0.52),
+        group(candy(84, 27, GOLD), sign("play", ORANGE, y=-1, scale=0.6), y=20.5),
     ]
 
 
@@ -104,7 +104,7 @@ def _stars(count):
     places = ((-32, 22), (0, 22), (32, 22))
     socket = path(star_outline(12), "#e2cfa9", line=1.2, stroke="#c3aa7e")
     return [slab(108, 31, CREAM, 11, y=21.5, line=1.6),
-            [group(star(14.5, 1.7) if index < count else socket, x=x, y=y) for index, (x, y) in enumerate(places)]]
+            [group(gold_star(14.5, 1.7) if index < count else socket, x=x, y=y) for index, (x, y) in enumerate(places)]]
 
 
 def draw():

@@ -1,10 +1,10 @@
 """The cover, a sunny diner behind the title and the meal, and the pictures of the loading screen."""
 
 from cover_logo import logo
-from cover_meal import LAYERS, LINE, coffee, meal
-from kit import (CREAM, INK, RED, TEAL, WHITE, circle, darker, down, glow, group, lighter, mix, path,
-                 rect, save, shadow, shine)
-from ui_shapes import CHROME, awning, checks, disc, rays, slab
+from cover_meal import LAYERS, LINE, coffee, meal, tray
+from kit import (CHROME, CREAM, INK, RED, TEAL, WHITE, circle, darker, down, glow, group, lighter, mix, path, rect,
+                 save, shadow, shine)
+from ui_shapes import awning, checks, disc, rays, slab
 
 SUN = (590, 215)
 COUNTER_Y = 338
@@ -47,13 +47,17 @@ def _booth(x):
                  x=x)
 
 
+def _canopy():
+    return group(awning(850, 16, 17), x=400, y=-2)
+
+
 def _room():
     return [
         [rect(x, -4, 22, 320, CREAM, stroke=DISTANT) for x in (-10, 788)],
         rect(-4, 310, 808, 40, "#ffe3ae", line=0), rect(-4, 302, 808, 11, CREAM, stroke=DISTANT),
         [_booth(x) for x in range(70, 800, 165)],
         [rect(x, 10, 7, 110, "#dfe8eb") for x in (116, 368)],  # the rods that the sign hangs from
-        group(awning(850, 16, 17), x=400, y=-2),
+        _canopy(),
     ]
 
 
@@ -69,19 +73,22 @@ def _counter():
 
 
 def _loading_screen():
+    """The cover's counter, with a burger being stacked in the limelight."""
+    wall = [rect(-4, -4, 808, 350, glow(400, 230, 480, "#9fe6d2", (0.45, TEAL), darker(TEAL, 0.25)), line=0),
+            rays(400, 250, 520, 18, glow(400, 250, 480, (0.2, CREAM, 0.4), (1, CREAM, 0.04)))]
+    save("cover/loading", (0, 0, 800, 480), wall, _canopy(), _counter(),
+         group(tray(), shadow(0, -34, 112, 17, 0.3), x=400, y=386, scale=0.82),
+         group(slab(330, 28, CREAM, 14, line=2.5), slab(318, 16, darker(TEAL, 0.5), 4, line=1.5), x=400, y=420))
     for name, layer, _, box in LAYERS:
-        save(f"cover/layer_{name}", box, layer(LINE + 1))
-    save("cover/small_tray", (-114, -8, 114, 30), shadow(0, 21, 104, 7),
-         path("M-104 2 H104 Q100 19 84 19 H-84 Q-100 19 -104 2Z", down(darker(RED, 0.3), RED), line=2.5),
-         rect(-111, -5, 222, 10, lighter(RED, 0.12), 5, line=2.5), shine("M-102 -1 h50", line=2))
-    save("cover/halo", (-190, -190, 190, 190), rays(0, 0, 188, 14, glow(0, 0, 184, (0.3, CREAM, 0.45), (1, CREAM, 0))))
-    save("cover/progress", (-114, -12, 114, 12), slab(222, 18, darker(TEAL, 0.5), 6, line=2.5))
+        save(f"cover/layer_{name}", box, layer(LINE))
 
 
 def draw():
     _loading_screen()
     save("cover/diner", (0, 0, 800, 480), _street(), _room(), _counter(), group(meal(), x=586, y=416),
-         group(coffee(), x=56, y=404, scale=0.9))
+         group(coffee(), x=56, y=404, scale=0.9),
+         # Under the "more games" button, which would turn muddy if the wood showed through it when dimmed.
+         group(slab(174, 42, CREAM, 21, line=0), x=244, y=404))
     save("cover/logo", (-226, -142, 228, 122), logo())
     save("cover/steam", (-9, -22, 9, 22),
          path("M0 20 C-14 6 8 -2 -1 -20 C16 -4 -2 6 0 20Z", WHITE, line=2, stroke=WHITE))

@@ -4,8 +4,9 @@ from fontTools.pens.svgPathPen import SVGPathPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTFont
 
-from kit import ART, GOLD, INK, RED, TEAL, WHITE, circle, darker, down, glow, group, lighter, num, path, rect, shine
-from ui_shapes import CHROME, polar, ribbon, slab
+from kit import (ART, CHROME, GOLD, INK, RED, TEAL, WHITE, circle, darker, down, glow, group, lighter, num, path, polar,
+                 rect, shine)
+from ui_shapes import ribbon, slab
 
 TITLE = "Tray Bien"
 KERNING = {"T": -0.05, " ": -0.07}  # after the letter, in ems

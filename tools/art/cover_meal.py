@@ -4,8 +4,8 @@ from math import sin
 from random import Random
 
 from kit import (CREAM, GOLD, INK, RED, TEAL, WHITE, across, circle, darker, down, ellipse, glow, group, lighter, path,
-                 rect, shadow, shine)
-from ui_shapes import blob, polar, polygon, star_outline
+                 polar, polygon, rect, shadow, shine)
+from ui_shapes import blob, star_outline
 
 LINE = 3
 
@@ -190,7 +190,8 @@ def _on_liner(u, v):
     return (u - 0.5) * (304 + 52 * v), -72 + 58 * v
 
 
-def _tray():
+def tray():
+    """About 410 x 100; the origin is the middle of its front edge."""
     squares = (polygon([_on_liner((column + du) / 14, (row + dv) / 4) for du, dv in ((0, 0), (1, 0), (1, 1), (0, 1))])
                for row in range(4) for column in range(14) if (row + column) % 2)
     liner = polygon([_on_liner(*corner) for corner in ((0, 0), (1, 0), (1, 1), (0, 1))])
@@ -208,7 +209,7 @@ def _tray():
 def meal():
     """The laden tray, about 410 x 300; the origin is the middle of its front edge."""
     return [
-        _tray(),
+        tray(),
         shadow(-130, -36, 46, 10), group(_fries(), x=-132, y=-38, rotate=-4),
         shadow(130, -56, 40, 10), group(_juice(), x=132, y=-58, rotate=3),
         group(_flag(), x=10, y=-228, rotate=5),

@@ -5,12 +5,10 @@ press box.
 """
 
 from food_burger import bun_bottom, bun_top
-from food_shapes import patch, star, stroke
+from food_shapes import patch, stroke
 from food_sides import roll_far, roll_near
-from kit import (
-    CREAM, GOLD, INK, RED, TEAL, WHITE,
-    circle, down, ellipse, glow, group, path, rect, save, shadow, shine, soft,
-)
+from kit import (CREAM, GOLD, INK, RED, TEAL, WHITE, circle, down, ellipse, glow, group, path, rect, save, shadow,
+                 shine, soft, star)
 
 STEEL = down("#fbfdfd", "#cbd7db", "#a6b7be")
 NARROW, WIDE = 37, 51.5
@@ -121,7 +119,7 @@ def badge():
         shine("M-17 -10 H15", 1.5, 0.45),
         group(arrow, x=-15),
         circle(1.6, 0, 6.8, soft(GOLD), line=1.4),
-        group(patch(star(4.2), "#d98c12"), x=1.6),
+        group(patch(star(0, 0, 4.2), "#d98c12"), x=1.6),
     ]
 
 

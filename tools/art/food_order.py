@@ -1,32 +1,33 @@
 """The burger of an order bubble: its layers from the side, in boxes so tight that all ten fit in a column."""
 
-from food_shapes import (
-    CHEESE, CRUMB, CRUST, CRUST_DARK, CRUST_LIGHT, KETCHUP, LETTUCE, MEAT, MUSTARD, THIN,
-    baked, curve, edge, frill, onion_ring, patch, pickle_slice, sesame, slalom, spot, squirt, stroke,
-    tomato_slice, wave,
-)
-from kit import INK, darker, down, group, lighter, path, save, shine
+from food_shapes import (CHEESE, CRUMB, CRUST, CRUST_DARK, CRUST_LIGHT, KETCHUP, LETTUCE, MEAT, MUSTARD, THIN, baked,
+                         curve, edge, onion_ring, patch, pickle_slice, sesame, slalom, spot, squirt, stroke,
+                         tomato_slice, wave)
+from kit import INK, darker, down, ellipse, group, lighter, path, save, shine
 
 
 def bun_top():
     dome = "M-28 4.6 C-28 -5 -15 -9 0 -9 C15 -9 28 -5 28 4.6 Q28 8.6 23 8.6 H-23 Q-28 8.6 -28 4.6Z"
     seeds = [(-4, -5, -8), (6, -5, 14), (15, -2.4, 28), (-10, 0, -18), (1, 0, 6), (10, 2, 18), (21, 2, 42)]
-    return [
+    crown = [
         patch(dome, baked(-6, -5, 40)),
         stroke("M-25.4 7 H25.4", CRUST_LIGHT, 2.2),
         path(dome, line=THIN),
         shine("M-23.4 1 Q-20 -4 -12 -5.6", 2.2, 0.65),
         sesame(seeds, 0.9),
     ]
+    return group(crown, y=0.1, scale=(1, 0.9))
 
 
 def bun_bottom():
-    heel = "M-25 -4.6 H25 Q28 -4.6 28 -2 Q28 5 19 5 H-19 Q-28 5 -28 -2 Q-28 -4.6 -25 -4.6Z"
+    """It shows its pale cut face, without which it would pass for a sausage."""
+    heel = "M-28 -2.6 A28 3.7 0 0 1 28 -2.6 C28.6 2 27 4.4 21 5.3 Q0 7.2 -21 5.3 C-27 4.4 -28.6 2 -28 -2.6Z"
+    pores = ((-17, -2.6), (-9, -3.8), (-4, -1.4), (5, -3.4), (12, -1.8), (19, -3))
     return [
-        patch(heel, down(CRUST_LIGHT, CRUST, CRUST_DARK)),
-        stroke("M-26 -3.2 H26", CRUMB, 2.2),
+        patch(heel, down((0.4, CRUST_LIGHT), (0.7, CRUST), (1, CRUST_DARK))),
+        ellipse(0, -2.6, 27.6, 3.6, down("#fff9e6", CRUMB), line=0.7, stroke=CRUST_DARK),
+        [spot(x, y, 1.3, 0.5, CRUST, opacity=0.6) for x, y in pores],
         path(heel, line=THIN),
-        shine("M-23.6 0.4 Q-22 1.8 -15 1.8", 1.3, 0.45),
     ]
 
 
@@ -74,19 +75,20 @@ def onion():
 
 
 def lettuce():
-    hem = [(x, y + 1.6) for x, y in wave(27.5, -27.5, 7, 0.5)]
-    leaf = frill([(-26, -2.4), (-9, -2.8), (9, -2.8), (26, -2.4), *hem], 2.8)
-    heart = [(-23, -1.8), (23, -1.8), *((x * 0.86, y - 2.6) for x, y in hem[1:-1])]
+    """One wide, ragged ruffle, where the pickles are three smooth coins."""
+    crest = [(x, y - 3.6) for x, y in wave(-24, 24, 8, -1.2)]
+    hem = [(x, y + 2.9 + 0.6 * (index % 3 - 1)) for index, (x, y) in enumerate(wave(27, -27, 14, 1.7))]
+    veins = " ".join(f"M{x * 0.8} -2.2 Q{x * 0.95} -0.6 {x} {y - 2}" for x, y in hem[::2])
     return [
-        path(leaf, down(lighter(LETTUCE, 0.2), LETTUCE, "#55b52c"), **edge(LETTUCE, 1.1)),
-        patch(frill(heart, 2.4), "#d3f59a", 0.85),
-        stroke(" ".join(f"M{x} {y} L{x * 0.93} {y - 1.6}" for x, y in hem[1:-1]), "#3f9a2a", 0.9),
+        path(curve([*crest, (30.6, 0), *hem, (-30.6, 0)]), down(lighter(LETTUCE, 0.4), LETTUCE, "#4cc02e"),
+             **edge(LETTUCE, 1.1)),
+        stroke(veins, "#f1fdd0", 1.1, 0.9),
     ]
 
 
 def draw():
     layers = (
-        ("bunTop", bun_top, 30, 10), ("bunBottom", bun_bottom, 30, 6), ("ketchup", ketchup, 29, 4),
+        ("bunTop", bun_top, 30, 9), ("bunBottom", bun_bottom, 30, 7), ("ketchup", ketchup, 29, 4),
         ("mustard", mustard, 29, 4), ("cheese", cheese, 31, 5), ("meat", meat, 30, 6), ("tomato", tomato, 30, 5),
         ("pickles", pickles, 29, 5), ("onion", onion, 30, 6), ("lettuce", lettuce, 32, 6),
     )

@@ -13,11 +13,11 @@ MUSTARD = "#f7c200"
 CHEESE = "#ffbb29"
 MEAT = "#7d4124"
 TOMATO = "#f4472f"
-PICKLE = "#5f9a2a"
-PICKLE_FLESH = "#c9d968"
+PICKLE = "#467828"
+PICKLE_FLESH = "#b5b548"
 ONION = "#a944b0"
 ONION_FLESH = "#fbeafc"
-LETTUCE = "#72d03c"
+LETTUCE = "#6fd843"
 SAUSAGE = "#c9502e"
 
 THIN = 1.3
@@ -26,10 +26,6 @@ THIN = 1.3
 def edge(colour, line=THIN):
     """The outline of a thin filling. It keeps some of the food's colour, or a pile of them would be all ink."""
     return {"line": line, "stroke": darker(colour, 0.78)}
-
-
-def polygon(points):
-    return "M" + " L".join(f"{x:.2f} {y:.2f}" for x, y in points) + "Z"
 
 
 def curve(points):
@@ -51,10 +47,6 @@ def ring(rx, ry, count, ripple=(1,), y=0, turn=0):
         angle, reach = math.tau * (index + turn) / count, ripple[index % len(ripple)]
         points.append((rx * reach * math.cos(angle), y + ry * reach * math.sin(angle)))
     return points
-
-
-def star(radius):
-    return polygon([(y, -x) for x, y in ring(radius, radius, 10, (1, 0.5))])
 
 
 def wave(left, right, bends, height):
@@ -143,7 +135,7 @@ def tomato_slice(rx, ry, thickness, line=THIN):
 
 
 def pickle_slice(rx, ry, thickness, line=THIN):
-    """Crinkle-cut, so that its ridges and knobbly skin tell it from lettuce."""
+    """Crinkle-cut, so that its ridges and dark, knobbly skin tell it from lettuce."""
     knobs = (1.02, 0.965)
     faces = [curve(ring(rx - 0.4, ry - 0.4, 24, knobs, y)) for y in (0, -thickness)]
     ridges = [(-5.6, 4.4), (-1.9, 7), (1.9, 7), (5.6, 4.4)]
@@ -151,8 +143,8 @@ def pickle_slice(rx, ry, thickness, line=THIN):
         [path(face, **edge(PICKLE, line * 1.6)) for face in faces],
         [patch(face, skin) for face, skin in zip(faces, (darker(PICKLE, 0.12), PICKLE))],
         group(
-            circle(0, 0, 8.1, glow(0, 0, 8, "#eef3b0", PICKLE_FLESH, "#a3c247"), line=0),
-            group([stroke(f"M{x} {-half} V{half}", "#8bb03a", 1.1, 0.6) for x, half in ridges], rotate=28),
+            circle(0, 0, 7.7, glow(0, 0, 8, "#dcd982", PICKLE_FLESH, "#8c9c34"), line=0),
+            group([stroke(f"M{x} {-half} V{half}", "#7d8a2a", 1.1, 0.6) for x, half in ridges], rotate=28),
             [spot(x, y, 1.3, 0.75, "#fbfcdc", 60 * index) for index, (x, y) in enumerate(ring(3.7, 3.7, 6))],
             y=-thickness,
             scale=(rx / 10, ry / 10),

@@ -1,13 +1,9 @@
 """All that is served besides burgers: drinks, fries, donuts and the hot dog. Each is centred on its origin."""
 
-from food_shapes import (
-    CRUMB, CRUST, CRUST_DARK, CRUST_LIGHT, KETCHUP, MUSTARD, SAUSAGE,
-    curve, patch, ring, slalom, spot, squirt, star, stroke, wave,
-)
-from kit import (
-    CREAM, GOLD, INK, RED, TEAL, WHITE,
-    across, circle, darker, down, ellipse, group, lighter, path, rect, save, shadow, shine,
-)
+from food_shapes import (CRUMB, CRUST, CRUST_DARK, CRUST_LIGHT, KETCHUP, MUSTARD, SAUSAGE, curve, patch, ring, slalom,
+                         spot, squirt, stroke, wave)
+from kit import (CREAM, GOLD, INK, RED, TEAL, WHITE, across, circle, darker, down, ellipse, group, lighter, path, rect,
+                 save, shadow, shine, star)
 
 
 def rounded(colour):
@@ -83,7 +79,7 @@ def fries():
         patch(carton, rounded("#ea3b2f")),
         stroke("M-16.4 -1 Q-13 -0.4 -10.6 2.8 Q0 10.6 10.6 2.8 Q13 -0.4 16.4 -1", CREAM, 1.4, 0.9),
         path(carton, line=1.8),
-        group(path(star(5.8), GOLD, line=1.2, stroke="#fff0b8"), y=16.2),
+        group(path(star(0, 0, 5.8), GOLD, line=1.2, stroke="#fff0b8"), y=16.2),
         shine("M-13.4 5.4 L-11.4 18", 1.7, 0.45),
     ]
 
@@ -121,7 +117,7 @@ def drizzle():
 def sugar_stars():
     places = ring(13, 7.2, 7, y=-3, turn=-0.25)
     return [
-        group(path(star(2.7), WHITE, line=0.5, stroke=WHITE), x=x, y=y, rotate=index * 57)
+        group(path(star(0, 0, 2.7), WHITE, line=0.5, stroke=WHITE), x=x, y=y, rotate=index * 57)
         for index, (x, y) in enumerate(places)
     ]
 

@@ -1,7 +1,7 @@
 """The diner's red trays: the one in play and the stack of empty ones."""
 
-from food_shapes import patch, polygon, star, stroke
-from kit import CREAM, INK, RED, TEAL, darker, down, ellipse, glow, group, lighter, path, save, shine
+from food_shapes import patch, stroke
+from kit import CREAM, INK, RED, TEAL, darker, down, ellipse, glow, group, lighter, path, polygon, save, shine, star
 
 
 def slab(back, front, top, bottom, corner):
@@ -54,7 +54,7 @@ def liner():
 
 def stack():
     trays = [group(bare_tray(36, 47, 34, 5), x=x, y=28 - 7 * index) for index, x in enumerate((0, 1, -1, 0))]
-    emblem = [ellipse(0, 0, 15, 15, "none", line=1.8, stroke=CREAM), path(star(10), CREAM, stroke=CREAM)]
+    emblem = [ellipse(0, 0, 15, 15, "none", line=1.8, stroke=CREAM), path(star(0, 0, 10), CREAM, stroke=CREAM)]
     return [patch(slab(38, 49, -2, 31.5, 10), INK, 0.22), trays, group(emblem, y=-11, scale=(1, 0.55), opacity=0.9)]
 
 

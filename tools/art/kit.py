@@ -5,6 +5,7 @@ nothing else: no text, `use`, clip paths, masks or filters.
 """
 
 import hashlib
+import math
 import re
 from pathlib import Path
 
@@ -71,6 +72,26 @@ def soft(colour):
     return down(lighter(colour, 0.2), darker(colour, 0.1))
 
 
+CHROME = down((0, WHITE), (0.4, "#dbe6ea"), (0.6, "#9db1ba"), (1, "#d3dfe4"))
+
+
+def polar(radius, degrees, x=0, y=0):
+    """The point `radius` from (x, y), clockwise from straight up."""
+    angle = math.radians(degrees)
+    return x + radius * math.sin(angle), y - radius * math.cos(angle)
+
+
+def polygon(corners):
+    """An outline, for `path`."""
+    return "M" + " L".join(f"{num(x)} {num(y)}" for x, y in corners) + "Z"
+
+
+def star(x, y, outer, inner=None, tips=5):
+    """An outline with sharp tips, the first of them straight up."""
+    radii = (outer, inner or outer / 2)
+    return polygon(polar(radii[index % 2], index * 180 / tips, x, y) for index in range(tips * 2))
+
+
 def _shape(tag, geometry, fill, line=2, stroke=INK, opacity=1):
     paint = f'fill="{fill}"'
     if line:
@@ -110,6 +131,21 @@ def shadow(x, y, rx, ry, opacity=0.22):
 def shine(outline, line=2.5, opacity=0.6):
     """A stroke of highlight."""
     return path(outline, line=line, stroke=WHITE, opacity=opacity)
+
+
+def sparkle(x, y, size, fill=WHITE, opacity=1):
+    """A four-pointed glint."""
+    waist = size * 0.14
+    outline = (
+        f"M{x} {y - size} Q{x + waist} {y - waist} {x + size} {y} Q{x + waist} {y + waist} {x} {y + size}"
+        f" Q{x - waist} {y + waist} {x - size} {y} Q{x - waist} {y - waist} {x} {y - size}Z"
+    )
+    return path(outline, fill, line=0, opacity=opacity)
+
+
+def cord(outline, colour, width=3, line=1.5):
+    """A thick stroke with an outline of its own: a strap, a pipe, a wire."""
+    return [path(outline, line=width + 2 * line), path(outline, line=width, stroke=colour)]
 
 
 def _join(shapes):

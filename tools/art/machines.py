@@ -3,9 +3,9 @@
 import random
 
 from dispensers import light_strip
-from kit import (CREAM, GOLD, INK, RED, WHITE, across, circle, darker, down, ellipse, glow, group, lighter, path, rect,
-                 save, shadow, shine, soft)
-from room_parts import BRASS, CHROME, CHROME_TUBE, LEAF, ORANGE, POLISH, citrus, cord, leaf, polygon, sparkle, tube
+from kit import (CHROME, CREAM, GOLD, INK, RED, WHITE, across, circle, cord, darker, down, ellipse, glow, group,
+                 lighter, path, polygon, rect, save, shadow, shine, soft, sparkle)
+from room_parts import BRASS, CHROME_TUBE, LEAF, ORANGE, POLISH, citrus, leaf, tube
 
 STOCK = 8
 CUP_LEVELS = 6
@@ -20,7 +20,8 @@ def bay(wall, trim):
     return [
         path("M-30 104 V50 q0 -9 9 -9 h42 q9 0 9 9 V104Z",
              down(darker(wall, 0.6), (0.35, wall), (1, lighter(wall, 0.12)))),
-        polygon([(-9, 44), (9, 44), (25, 98), (-25, 98)], down((0, "#fff8d8", 0.35), (1, "#fff8d8", 0.05)), line=0),
+        path(polygon([(-9, 44), (9, 44), (25, 98), (-25, 98)]),
+             down((0, "#fff8d8", 0.35), (1, "#fff8d8", 0.05)), line=0),
         path("M-28 96 H28 L35 104 H-35Z", down("#74888f", "#b9c8cf"), line=1.5),
         path("".join(f"M{x} 98 l{x / 6} 4" for x in range(-24, 25, 6)), line=1.2, opacity=0.55),
         rect(-37, 103, 74, 7, trim, 3, line=1.7),
@@ -170,17 +171,20 @@ def bean_hopper(stock):
     ]
 
 
+def drink(top, half, foot, colour, froth):
+    """What stands in a cup up to `top`, where it is `half` wide to either side; `foot` outlines the cup's base."""
+    return [path(f"M{-half} {top} {foot} L{half} {top}Z", tube(colour), line=0),
+            ellipse(0, top, half, 2.4, froth, line=0)]
+
+
 def open_juice_cup(share):
     top = 23 - 31 * share
     half = 9.8 + 3.7 * (24 - top) / 35
-    outline = "M-13.5 -11 L-9.8 24 Q0 29.6 9.8 24 L13.5 -11Z"
-    juice = [
-        path(f"M{-half} {top} L-9.8 24 Q0 29.6 9.8 24 L{half} {top}Z", tube("#ff9416"), line=0),
-        ellipse(0, top, half, 2.4, "#ffd066", line=0),
-    ]
+    foot = "L-9.8 24 Q0 29.6 9.8 24"
+    outline = f"M-13.5 -11 {foot} L13.5 -11Z"
     return [
         path(outline, GLASS, line=0, opacity=0.85),
-        juice if share else [],
+        drink(top, half, foot, "#ff9416", "#ffd066") if share else [],
         path(outline, line=1.8),
         shine("M-10 -4 L-8.4 12", 1.7),
         ellipse(0, -11, 13.8, 3, "none", line=1.5),
@@ -191,14 +195,11 @@ def open_coffee_cup(share):
     """Its paper is thin enough for the coffee to be seen rising."""
     top = 17 - 26 * share
     half = 9.6 + 3.2 * (17.4 - top) / 28.4
-    outline = "M-12.8 -11 L-9.6 17.4 Q0 22.6 9.6 17.4 L12.8 -11Z"
-    coffee = [
-        path(f"M{-half} {top} L-9.6 17.4 Q0 22.6 9.6 17.4 L{half} {top}Z", tube("#8a4e26"), line=0),
-        ellipse(0, top, half, 2.4, "#dba56a", line=0),
-    ]
+    foot = "L-9.6 17.4 Q0 22.6 9.6 17.4"
+    outline = f"M-12.8 -11 {foot} L12.8 -11Z"
     return [
         path(outline, tube("#f3dfc0"), line=0),
-        coffee if share else [],
+        drink(top, half, foot, "#8a4e26", "#dba56a") if share else [],
         path(outline, line=1.8),
         ellipse(0, -11, 13, 3, "none", line=1.5),
     ]

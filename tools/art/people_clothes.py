@@ -2,10 +2,10 @@
 
 from dataclasses import dataclass
 
-from kit import CREAM, GOLD, INK, RED, TEAL, WHITE, circle, darker, down, lighter, path, rect, soft
+from kit import CREAM, GOLD, INK, RED, TEAL, WHITE, circle, cord, darker, down, lighter, path, rect, soft, star
 from people_faces import shade
 from people_hats import BLACK, LINEN, STEEL, flower
-from people_shapes import both, brush, cord, flat, inside, points, star, twice, whole
+from people_shapes import both, brush, flat, inside, points, twice, whole
 
 TORSO = whole("M0 0C14 0 32 3 39 11C46 19 48 40 49 64L0 64")
 CREW = "M-13 1C-13 16 13 16 13 1"

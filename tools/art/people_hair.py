@@ -1,7 +1,7 @@
 """Hairstyles, beards and moustaches. Each takes the hair's colour and gives a Part."""
 
-from kit import darker, ellipse, glow, group, lighter, mix, path
-from people_shapes import Part, both, brush, cord, curls, flat, oval, points, ring, twice, whole
+from kit import cord, darker, ellipse, glow, group, lighter, mix, path
+from people_shapes import Part, both, brush, curls, flat, oval, points, ring, twice, whole
 
 
 def _deep(colour, share=0.3):

@@ -1,7 +1,8 @@
 """Headwear, glasses and jewellery. Each gives a Part."""
 
-from kit import CREAM, GOLD, RED, TEAL, WHITE, circle, darker, down, ellipse, group, lighter, path, rect, shine, soft
-from people_shapes import Part, both, brush, cel, cord, curls, flat, oval, ring, star, twice, whole
+from kit import (CREAM, GOLD, RED, TEAL, WHITE, circle, cord, darker, down, ellipse, group, lighter, path, rect, shine,
+                 soft, star)
+from people_shapes import Part, both, brush, cel, curls, flat, oval, ring, twice, whole
 
 LINEN = "#fbfcff"
 FOLD = "#c9d0e0"

@@ -8,7 +8,7 @@ import re
 from dataclasses import dataclass
 from xml.etree import ElementTree
 
-from kit import darker, group, num, path, soft
+from kit import darker, group, num, path, polygon, soft
 
 
 @dataclass
@@ -96,15 +96,6 @@ def curls(corners, bulge=0.5):
     return outline + "Z"
 
 
-def star(x, y, radius):
-    tips, dips = ring(x, y, radius, radius, 5), ring(x, y, radius / 2, radius / 2, 5, 36, 396)
-    return _polygon([corner for pair in zip(tips[:5], dips) for corner in pair])
-
-
-def _polygon(corners):
-    return _command("M", corners[:1]) + _command("L", corners[1:]) + "Z" if len(corners) > 2 else ""
-
-
 def inside(outline, window, steps=6):
     """The part of an outline that lies in a convex, clockwise window. The rasteriser cannot clip."""
     corners, edge = points(outline, steps), points(window, steps)
@@ -118,7 +109,7 @@ def inside(outline, window, steps=6):
             if depth >= 0:
                 kept.append(corner)
         corners = kept
-    return _polygon(corners)
+    return polygon(corners) if len(corners) > 2 else ""
 
 
 def flat(outline, colour, opacity=1):
@@ -136,11 +127,6 @@ def brush(curves, colour, width=2, opacity=1):
         outline += _command("M", [(ax, ay)]) + _command("Q", [(cx + dx, cy + dy), (bx, by)])
         outline += _command("Q", [(cx - dx, cy - dy), (ax, ay)])
     return flat(outline, colour, opacity)
-
-
-def cord(outline, colour, width=3, line=1.5):
-    """A strap or a wire: a stroke of colour with a line along both sides."""
-    return [path(outline, line=width + 2 * line), path(outline, line=width, stroke=colour)]
 
 
 def cel(outline, colour, depth=0.17):

@@ -2,9 +2,9 @@
 
 import random
 
-from kit import (CREAM, GOLD, INK, RED, TEAL, WHITE, circle, darker, down, ellipse, group, lighter, path, rect, save,
-                 shadow, shine, soft)
-from room_parts import BRASS, CHROME, CHROME_TUBE, LEAF, SLATE, cord, leaf, polygon, rivet, star, tube
+from kit import (CHROME, CREAM, GOLD, INK, RED, TEAL, WHITE, circle, cord, darker, down, ellipse, group, lighter, path,
+                 polygon, rect, save, shadow, shine, soft, star)
+from room_parts import BRASS, CHROME_TUBE, LEAF, SLATE, leaf, rivet, tube
 
 WOOD = "#e6ab68"
 MUSTARD = "#ffc61f"
@@ -45,7 +45,7 @@ def top():
     return [
         rect(-4, 199, 808, 70, down(darker(WOOD, 0.06), lighter(WOOD, 0.14), lighter(WOOD, 0.2)), line=0),
         grain(),
-        [polygon([(x, 201), (x + wide, 201), (x + wide - 50, 268), (x - 50, 268)], WHITE, line=0, opacity=0.1)
+        [path(polygon([(x, 201), (x + wide, 201), (x + wide - 50, 268), (x - 50, 268)]), WHITE, line=0, opacity=0.1)
          for x, wide in ((300, 60), (372, 14), (560, 70), (642, 14))],
         runner(),
         rect(-4, 197, 808, 4, INK, line=0),
@@ -90,8 +90,8 @@ def floor():
 
     rows = (448, 457, 468, 483)
     tiles = [
-        polygon([corner(column, far), corner(column + 1, far), corner(column + 1, near), corner(column, near)],
-                "#d98474", line=0)
+        path(polygon([corner(column, far), corner(column + 1, far), corner(column + 1, near), corner(column, near)]),
+             "#d98474", line=0)
         for row, (far, near) in enumerate(zip(rows, rows[1:]))
         for column in range(-12 + row % 2, 12, 2)
     ]
@@ -134,7 +134,7 @@ def draw_bin():
 
 
 def tomato():
-    return [circle(0, 1, 8, soft(KETCHUP), line=1.3), star(0, -5.5, 5, 1.8, LEAF, line=1),
+    return [circle(0, 1, 8, soft(KETCHUP), line=1.3), path(star(0, -5.5, 5, 1.8), LEAF, line=1),
             shine("M-5 1 q0 -2 1 -3", 1.5)]
 
 
@@ -206,7 +206,7 @@ def glass_bottle(x, colour, height):
     return group(
         path(outline, tube(colour), line=1.4),
         rect(-3, -height - 4, 6, 5, BRASS, 1.5, line=1.2),
-        star(0, 25 - height, 5, 3.6, CREAM, tips=4, line=0),
+        path(star(0, 25 - height, 5, 3.6, tips=4), CREAM, line=0),
         shine(f"M-4.3 {17 - height} v5", 1.3),
         x=x,
     )
@@ -221,7 +221,7 @@ def draw_extras():
         path("M-5 -22 L0 -38 L10 -31 L7 -22Z", WHITE, line=1.4),
         rect(-11, -25, 22, 25, CHROME_TUBE, 4, line=1.6),
         rect(-7, -20, 14, 15, soft(RED), 2.5, line=1),
-        star(0, -12.3, 4.5, 2, CREAM, line=0),
+        path(star(0, -12.3, 4.5, 2), CREAM, line=0),
     )
     save(
         "room/condiments",

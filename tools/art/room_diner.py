@@ -1,7 +1,8 @@
 """The dining room behind the customers. Its outlines are pale, so that people and orders stand out from it."""
 
-from kit import CREAM, GOLD, INK, WHITE, circle, darker, down, glow, group, lighter, path, rect, save, shine
-from room_parts import CHROME, leaf, polygon, sparkle
+from kit import (CHROME, CREAM, GOLD, INK, WHITE, circle, darker, down, glow, group, lighter, path, polygon, rect, save,
+                 shine, sparkle)
+from room_parts import leaf
 
 EDGE = {"line": 1.5, "stroke": "#b07f5e"}
 CORAL = "#f0897a"
@@ -21,7 +22,7 @@ def house(x, width, top, colour, gabled):
     shapes = [rect(x, top, width, 160 - top, colour, line=0), rect(x + width - 4, top, 4, 60, trim, line=0)]
     if gabled:
         roof = [(x - 3, top + 1), (x + width / 2, top - 14), (x + width + 3, top + 1)]
-        shapes.append(polygon(roof, "#e9a394", line=0))
+        shapes.append(path(polygon(roof), "#e9a394", line=0))
     else:
         shapes.append(rect(x - 2, top - 3, width + 4, 5, lighter(colour, 0.55), 1.5, line=0))
     for left in range(x + 6, x + width - 10, 12):
@@ -102,8 +103,8 @@ def wall():
 
 def window(x):
     glare = [
-        polygon([(x + at, 53), (x + at + wide, 53), (x + at + wide - 56, 152), (x + at - 56, 152)], WHITE, line=0,
-                opacity=0.16)
+        path(polygon([(x + at, 53), (x + at + wide, 53), (x + at + wide - 56, 152), (x + at - 56, 152)]),
+             WHITE, line=0, opacity=0.16)
         for at, wide in ((8, 22), (36, 7))
     ]
     return [

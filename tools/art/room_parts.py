@@ -1,8 +1,6 @@
 """Materials and small shapes that the room, its machines and its signs share."""
 
-import math
-
-from kit import CREAM, GOLD, INK, WHITE, across, circle, darker, down, group, lighter, path, shine
+from kit import CREAM, GOLD, INK, WHITE, across, circle, darker, down, group, lighter, path, polar, shine
 
 STEEL = "#b9c8cf"
 POLISH = "#dbe6ea"
@@ -10,7 +8,6 @@ SLATE = "#2c555e"
 ORANGE = "#ff9a1f"
 LEAF = "#63bb46"
 
-CHROME = down((0, WHITE), (0.4, "#dbe6ea"), (0.6, "#9db1ba"), (1, "#d3dfe4"))
 CHROME_TUBE = across((0, "#a9bbc3"), (0.25, WHITE), (0.55, "#d3dfe4"), (0.85, "#93a8b2"), (1, "#b9c8cf"))
 BRASS = down((0, "#fff0a6"), (0.45, GOLD), (1, "#e39414"))
 
@@ -18,36 +15,6 @@ BRASS = down((0, "#fff0a6"), (0.45, GOLD), (1, "#e39414"))
 def tube(colour):
     """The fill of an upright cylinder, lit from the left."""
     return across((0, colour), (0.25, lighter(colour, 0.25)), (0.6, colour), (1, darker(colour, 0.22)))
-
-
-def polar(radius, degrees):
-    """The point that far from the origin, clockwise from straight up."""
-    angle = math.radians(degrees)
-    return radius * math.sin(angle), -radius * math.cos(angle)
-
-
-def polygon(points, fill, **paint):
-    return path("M" + " L".join(f"{x:.2f} {y:.2f}" for x, y in points) + "Z", fill, **paint)
-
-
-def star(x, y, outer, inner, fill, tips=5, **paint):
-    corners = (polar(inner if index % 2 else outer, index * 180 / tips) for index in range(tips * 2))
-    return polygon(((x + dx, y + dy) for dx, dy in corners), fill, **paint)
-
-
-def sparkle(x, y, size, fill=WHITE, **paint):
-    """A four-pointed glint."""
-    waist = size * 0.14
-    outline = (
-        f"M{x} {y - size} Q{x + waist} {y - waist} {x + size} {y} Q{x + waist} {y + waist} {x} {y + size}"
-        f" Q{x - waist} {y + waist} {x - size} {y} Q{x - waist} {y - waist} {x} {y - size}Z"
-    )
-    return path(outline, fill, **{"line": 0, **paint})
-
-
-def cord(outline, colour, width, line=1.5):
-    """A thick stroke with an outline of its own: a pipe, a handle, a wire."""
-    return [path(outline, line=width + 2 * line), path(outline, line=width, stroke=colour)]
 
 
 def rivet(x, y, radius=1.8):

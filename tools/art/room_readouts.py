@@ -1,8 +1,8 @@
 """What tells the player how the day stands: the awning's plaques, speech bubbles, patience bars and coins."""
 
-from kit import (CREAM, GOLD, INK, RED, WHITE, circle, darker, down, ellipse, group, lighter, path, rect, save, shine,
-                 soft)
-from room_parts import BRASS, CHROME, polar, sparkle, star, tube
+from kit import (CHROME, CREAM, GOLD, INK, RED, WHITE, circle, darker, down, ellipse, group, lighter, path, polar, rect,
+                 save, shine, soft, sparkle, star)
+from room_parts import BRASS, tube
 
 PINK = "#ffa3b5"
 COIN_SHADE = "#d98a12"
@@ -27,7 +27,7 @@ def coin_face(radius):
     return group(
         circle(0, 0, 15, BRASS),
         circle(0, 0, 10.8, down("#f5ad1b", "#ffdb57"), line=1.3, stroke=COIN_SHADE),
-        star(0, 0.5, 7.5, 3.6, "#fff6c4", line=1.1, stroke=COIN_SHADE),
+        path(star(0, 0.5, 7.5, 3.6), "#fff6c4", line=1.1, stroke=COIN_SHADE),
         shine("M-11.5 -5 q2 -5 7 -7", 1.8, 0.9),
         scale=radius / 15,
     )
@@ -38,7 +38,7 @@ def calendar():
         rect(-13, -12, 26, 26, down(WHITE, "#f3e2c3"), 5),
         path("M-13 -3 v-4 q0 -5 5 -5 h16 q5 0 5 5 v4Z", soft(RED)),
         [rect(x, -16, 4, 8, CHROME, 2, line=1.3) for x in (-8, 4)],
-        star(0, 5.5, 7, 4.4, GOLD, tips=8, line=1, stroke=COIN_SHADE),
+        path(star(0, 5.5, 7, 4.4, tips=8), GOLD, line=1, stroke=COIN_SHADE),
         rotate=-6,
     )
 
@@ -99,12 +99,11 @@ def draw_awning():
 
 
 def draw_bubble():
-    outline = (
-        "M24 -80 H130 q14 0 14 14 V30 q0 14 -14 14 H24 q-14 0 -14 -14 V3 Q4 3 0 0 Q8 -4 10 -15 V-66 q0 -14 14 -14Z"
-    )
+    tail = "Q-3 33 -14 27 Q4 21 10 4"
+    outline = f"M24 -80 H130 q14 0 14 14 V30 q0 14 -14 14 H24 q-14 0 -14 -14 {tail} V-66 q0 -14 14 -14Z"
     save(
         "room/bubble",
-        (-3, -83, 148, 50),
+        (-17, -83, 148, 50),
         group(path(outline, INK, line=0, opacity=0.2), x=2, y=4),
         path(outline, down((0, WHITE), (0.8, WHITE), (1, "#f9efdf"))),
     )
@@ -136,7 +135,7 @@ def draw_coins():
         path(milling, line=1, stroke="#b56d0c"),
         ellipse(0, -3, 16, 7, down("#fff0a6", GOLD), line=1.5),
         ellipse(0, -3, 11.3, 4.5, down("#f5ad1b", "#ffdb57"), line=1, stroke=COIN_SHADE),
-        group(star(0, 0, 7.5, 3.6, "#fff6c4", line=0), y=-2.8, scale=(1, 0.48)),
+        group(path(star(0, 0, 7.5, 3.6), "#fff6c4", line=0), y=-2.8, scale=(1, 0.48)),
     )
     save("coins/face", (-12, -12, 12, 12), coin_face(10))
     save("coins/bill", (-31, -17, 35, 20), rect(-29, -12, 62, 30, INK, 15, line=0, opacity=0.3),

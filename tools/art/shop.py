@@ -1,9 +1,9 @@
 """The shop window, its product cards and their price tags."""
 
-from kit import (GOLD, INK, RED, TEAL, WHITE, across, circle, darker, down, ellipse, glow, group, lighter, path, save,
-                 shadow)
+from kit import (GOLD, INK, RED, TEAL, WHITE, across, circle, darker, down, ellipse, glow, group, lighter, path, polar,
+                 polygon, save, shadow, sparkle)
 from ui_icons import sign
-from ui_shapes import GREEN, SAND, awning, candy, coin, padlock, panel, piggy, polar, polygon, rays, slab, sparkle
+from ui_shapes import GREEN, SAND, awning, candy, coin, padlock, panel, piggy, rays, slab
 
 CARD_HEIGHT = 288
 TAG_WIDTH, TAG_HEIGHT = 160, 48
@@ -31,7 +31,7 @@ def _display(width, height, floor):
         path(f"M{-width / 2} {floor - 8} h{width} V{height / 2 - 11} q0 11 -11 11 h{22 - width} q-11 0 -11 -11Z",
              down("#f8cd8e", "#dc9c55"), line=1.5),
         slab(width, height, "none", 11, line=1.8),
-        [group(sparkle(size), x=width * u, y=height * v) for u, v, size in ((-0.38, -0.26, 9), (0.41, 0.1, 6))],
+        [sparkle(width * u, height * v, size) for u, v, size in ((-0.38, -0.26, 9), (0.41, 0.1, 6))],
     ]
 
 

@@ -2,9 +2,9 @@
 
 import math
 
-from kit import (CREAM, GOLD, INK, RED, TEAL, WHITE, circle, darker, down, glow, group, lighter, path, rect,
-                 save, shine, soft)
-from room_parts import BRASS, CHROME, POLISH, SLATE, STEEL, cord, polygon, rivet, sparkle, star
+from kit import (CHROME, CREAM, GOLD, INK, RED, TEAL, WHITE, circle, cord, down, glow, group, lighter, path, polygon,
+                 rect, save, shine, soft, star)
+from room_parts import BRASS, POLISH, SLATE, STEEL, rivet
 
 SHUTTERS = {"Drinks": (204, 158), "Fries": (112, 74), "Sausages": (78, 72), "Sauce": (70, 146)}
 FROST = down((0, "#d8f6fb", 0.5), (1, "#8fd0dc", 0.42))
@@ -29,14 +29,14 @@ def draw_ready():
         "signs/ready",
         (-144, -70, 144, 72),
         rect(-122, -42, 250, 104, INK, 52, line=0, opacity=0.3),
-        polygon([(-128, -44), (112, -66), (130, 46), (-108, 66)], soft(TEAL), line=3),
-        polygon([(-121, -39), (107, -60), (123, 41), (-103, 60)], "none", line=1.5, stroke=lighter(TEAL, 0.6)),
+        path(polygon([(-128, -44), (112, -66), (130, 46), (-108, 66)]), soft(TEAL), line=3),
+        path(polygon([(-121, -39), (107, -60), (123, 41), (-103, 60)]), "none", line=1.5, stroke=lighter(TEAL, 0.6)),
         fins,
         rect(-124, -52, 248, 104, down("#ff7563", RED, "#c4332b"), 52, line=3),
         rect(-106, -34, 212, 68, down((0, "#ecd2a6"), (0.18, CREAM), (1, WHITE)), 34, line=2.5),
         [circle(x, y, 4.4, "#f3b64a", line=1.3) for x, y in marquee()],
-        star(-112, -46, 19, 9.5, BRASS),
-        star(116, 46, 15, 7.5, BRASS),
+        path(star(-112, -46, 19), BRASS),
+        path(star(116, 46, 15), BRASS),
     )
     for turn in range(2):
         save(f"signs/readyLights{turn}", (-126, -54, 126, 54), [lit_bulb(*place) for place in marquee()[turn::2]])
@@ -47,13 +47,13 @@ def draw_opening():
         "signs/burst",
         (-126, -80, 126, 82),
         group(
-            group(star(0, 0, 120, 94, INK, tips=14, line=0, opacity=0.25), y=7),
-            star(0, 0, 120, 94, soft(RED), tips=14, line=3.5),
-            star(0, 0, 103, 83, glow(0, 0, 103, "#fffbe0", "#ffe066", "#ffb91f"), tips=14, line=0),
+            group(path(star(0, 0, 120, 94, tips=14), INK, line=0, opacity=0.25), y=7),
+            path(star(0, 0, 120, 94, tips=14), soft(RED), line=3.5),
+            path(star(0, 0, 103, 83, tips=14), glow(0, 0, 103, "#fffbe0", "#ffe066", "#ffb91f"), line=0),
             scale=(1, 0.62),
         ),
     )
-    save("signs/star", (-14, -14, 14, 13), star(0, 0, 12, 6, BRASS, line=1.6))
+    save("signs/star", (-14, -14, 14, 13), path(star(0, 0, 12), BRASS, line=1.6))
     for index, colour in enumerate(CONFETTI):
         save(f"signs/confetti{index}", (-9, -7, 9, 7),
              path("M-7 -2 q7 -5 14 -2 l-1 7 q-6 -3 -12 1Z", soft(colour), line=1.2))
@@ -125,17 +125,16 @@ def draw_pointers():
             rotate=-16,
         ),
     )
-    halo = glow(0, 0, 46, (0.55, GOLD, 0), (0.8, "#ffe066", 0.75), (1, GOLD, 0))
-    save(
-        "signs/ring",
-        (-47, -47, 47, 47),
-        circle(0, 0, 46, halo, line=0),
-        circle(0, 0, 37, "none", line=7.5, stroke=darker(GOLD, 0.45)),
-        circle(0, 0, 37, "none", line=5, stroke=GOLD),
-        circle(0, 0, 37, "none", line=1.6, stroke="#fffbe0"),
-        sparkle(-26, -26, 10),
-        sparkle(28, 24, 7),
-    )
+    corner = "M0 19 V9 Q0 0 9 0 H19"
+    save("signs/corner", (-7, -7, 26, 26), cord(corner, GOLD, 7, 2.2), group(shine(corner, 2, 0.85), x=-1, y=-1))
+    save("signs/marker", (-15, -10, 3, 10), path(polygon([(0, 0), (-12, -7.5), (-12, 7.5)]), soft(RED), line=1.8))
+
+
+def draw_trail():
+    """An arrow from the tray to the customer, in the stage's own coordinates."""
+    arrow = "M290 232 Q190 246 134 186 L121 198 L112 150 L160 162 L148 173 Q200 226 290 224 Q295 228 290 232Z"
+    save("signs/trail", (108, 146, 298, 242), group(path(arrow, INK, line=0, opacity=0.25), x=1, y=4),
+         path(arrow, BRASS, line=2.5), shine("M119 158 l4 24 M142 175 Q170 207 212 220", 2.5, 0.8))
 
 
 def draw_caption():
@@ -147,8 +146,8 @@ def draw_caption():
         rect(-208, -46, 416, 92, soft(TEAL), 26, line=3),
         rect(-199, -37, 398, 74, down(WHITE, CREAM), 18),
         shine("M-172 -41.5 h120", 2),
-        star(-198, -38, 17, 8.5, BRASS),
-        star(201, 37, 12, 6, BRASS),
+        path(star(-198, -38, 17), BRASS),
+        path(star(201, 37, 12), BRASS),
     )
 
 
@@ -159,4 +158,5 @@ def draw():
         draw_shutter(name, *size)
     draw_padlock()
     draw_pointers()
+    draw_trail()
     draw_caption()

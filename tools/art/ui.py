@@ -1,9 +1,10 @@
 """The buttons, the settings panel, the placeholder advertisements, the window's surround and the icon."""
 
 from cover_meal import burger
-from kit import CREAM, GOLD, INK, RED, TEAL, WHITE, circle, darker, down, glow, group, lighter, path, rect, save
+from kit import (CREAM, GOLD, INK, RED, TEAL, WHITE, circle, darker, down, glow, group, lighter, path, rect, save,
+                 sparkle)
 from ui_icons import sign
-from ui_shapes import GREEN, GREY, ORANGE, candy, checks, panel, rays, ribbon, slab, sparkle
+from ui_shapes import GREEN, GREY, ORANGE, candy, checks, panel, rays, ribbon, slab
 
 SLATE = "#51707d"
 BERRY = "#ee6f9a"
@@ -101,6 +102,6 @@ def draw():
     save("ui/settings_panel", (-164, -200, 164, 186), panel(300, -168, 176), group(ribbon(240, 54), y=-170))
     save("ui/surround", (0, 0, 64, 64), rect(-2, -2, 68, 68, "#1d3435", line=0), checks(0, 0, 2, 2, 32, "#203a3b"))
     save("ui/sparkle", (-14, -14, 14, 14),
-         circle(0, 0, 10, glow(0, 0, 10, (0, "#fff3b0", 0.9), (1, "#fff3b0", 0)), line=0), sparkle(13))
+         circle(0, 0, 10, glow(0, 0, 10, (0, "#fff3b0", 0.9), (1, "#fff3b0", 0)), line=0), sparkle(0, 0, 13))
     for name, colour, radius, edge in (("dot", "#dcc7a0", 4.5, "#b89c70"), ("dot_lit", ORANGE, 7, INK)):
         save(f"ui/{name}", (-9, -9, 9, 9), circle(0, 0, radius, down(lighter(colour), colour), line=1.5, stroke=edge))

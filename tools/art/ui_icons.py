@@ -1,7 +1,7 @@
 """The white signs on the buttons. Each is a list of (outline, stroke width); width 0 fills it."""
 
-from kit import WHITE, darker, group, path
-from ui_shapes import disc, polar, polygon, star_outline
+from kit import WHITE, darker, group, path, polar, polygon
+from ui_shapes import disc, star_outline
 
 _NOTES = [("M-4 8 V-8 L9 -11 V5", 2.6), ("M-4 -8 L9 -11 v4 L-4 -4Z", 0), (disc(-7.5, 8, 4), 0), (disc(5.5, 5, 4), 0)]
 _COG = polygon([polar(radius, tooth * 45 + turn) for tooth in range(8)

@@ -1,24 +1,12 @@
 """Shapes that the cover, the calendar, the boards and the shop share."""
 
-from math import cos, radians, sin
-
-from kit import (CREAM, GOLD, INK, RED, TEAL, WHITE, circle, darker, down, ellipse, group, lighter, mix, path, rect,
-                 shine)
+from kit import (CREAM, GOLD, INK, RED, TEAL, WHITE, circle, darker, down, ellipse, group, lighter, mix, path, polar,
+                 polygon, rect, shine)
 
 GREEN = "#5cb936"
 ORANGE = "#f7921e"
 GREY = "#b9aea3"
 SAND = "#ecd9b4"
-CHROME = down(WHITE, (0.45, "#d5e0e4"), (0.55, "#a9bac2"), "#dfe8eb")
-
-
-def polar(radius, degrees, x=0, y=0):
-    """The point `radius` from (x, y), clockwise from straight up."""
-    return x + radius * sin(radians(degrees)), y - radius * cos(radians(degrees))
-
-
-def polygon(points):
-    return "M" + " L".join(f"{x:.2f} {y:.2f}" for x, y in points) + "Z"
 
 
 def blob(points):
@@ -44,7 +32,7 @@ def star_outline(radius):
     return blob(points)
 
 
-def star(radius, line=2):
+def gold_star(radius, line=2):
     facets = [polygon([(0, 0), polar(radius * 0.96, turn), polar(radius * 0.6, turn + 36)])
               for turn in range(0, 360, 72)]
     return [
@@ -54,13 +42,6 @@ def star(radius, line=2):
         group(ellipse(0, 0, radius * 0.17, radius * 0.09, WHITE, line=0, opacity=0.9),
               x=-radius * 0.27, y=-radius * 0.24, rotate=-35),
     ]
-
-
-def sparkle(radius, colour=WHITE, opacity=1):
-    points = [polar(radius * (0.14 if index % 2 else 1), index * 45) for index in range(9)]
-    curves = "".join(f" Q{points[i][0]:.2f} {points[i][1]:.2f} {points[i + 1][0]:.2f} {points[i + 1][1]:.2f}"
-                     for i in (1, 3, 5, 7))
-    return path(f"M0 {-radius}{curves}Z", colour, line=0, opacity=opacity)
 
 
 def rays(x, y, radius, count, fill, opacity=1):
