@@ -26,6 +26,7 @@ private:
   /// The job: the fallen coins become the pile.
   void treaba();
   void arm();
+  /// The pile is tapped: its coins fly to the score.
   void banuti5Btn();
 
   Scene& scene_;

@@ -52,8 +52,8 @@ private:
   CoinPile coins_;
   Quota quota_;
   std::list<CounterPlace> places_;
-  Timer& lvlgata_;
-  int ziua_ = 0;  ///< the day
+  Timer& lvlgata_;  ///< day done: the wait before the board
+  int ziua_ = 0;    ///< the day
   bool serving_ = false;
 };
 

@@ -29,6 +29,7 @@ private:
   void open(int day);
   /// A press on a day's button.
   void lvlBtn(int day);
+  /// A day's button.
   Clip& lvl(int day);
   /// A day's little stars.
   Clip& stelute(int day);

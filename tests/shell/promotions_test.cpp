@@ -25,9 +25,9 @@ std::string feedOf(const std::string& element, const std::string& text) {
 struct Site {
   explicit Site(const std::string& adUnits = "")
       : player(Saves::before(1), {.probeUrl = server.address("/"),
-                    .feedBaseUrl = server.address(),
-                    .bannerUnit = adUnits,
-                    .interstitialUnit = adUnits}) {
+                                  .feedBaseUrl = server.address(),
+                                  .bannerUnit = adUnits,
+                                  .interstitialUnit = adUnits}) {
     server.serve("/", "Welcome");
     server.serve("/ads.xml", feedOf("IMAGE", target));
     server.serve("/interstitial.xml", feedOf("pix", server.address("/promo")));

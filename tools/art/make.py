@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Draws assets/art/ again: all of it, or the modules named on the command line."""
 
 import importlib
