@@ -68,7 +68,7 @@ void Main::tick() {
 void Main::pointerDown(Point at) {
   if (active_) {
     stage_.pointer().down(at);
-    finishJump();
+    finishPointersJump();
   }
 }
 
@@ -77,7 +77,7 @@ void Main::pointerMove(Point to) { stage_.pointer().move(to); }
 void Main::pointerUp(Point at) {
   if (active_) {
     stage_.pointer().up(at);
-    finishJump();
+    finishPointersJump();
   } else {
     stage_.pointer().cancel();
   }
@@ -114,6 +114,13 @@ void Main::finishJump() {
     settingsPanel_.close();
     room_.emplace<std::monostate>();
     enter(screen_, stage_.show(catalogue_.symbol(std::string(label()))));
+  }
+}
+
+void Main::finishPointersJump() {
+  if (next_) {
+    stage_.pointer().ignoreRepeats();
+    finishJump();
   }
 }
 

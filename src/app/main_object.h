@@ -54,6 +54,8 @@ private:
   std::function<void()> jumpTo(Screen screen);
   void jumpToDay(int ziua);
   void finishJump();
+  /// The same after a click, whose double must not act on the new screen.
+  void finishPointersJump();
   void enter(Screen screen, Scene& scene);
 
   StageCatalogue& catalogue_;

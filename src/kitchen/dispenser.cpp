@@ -10,19 +10,22 @@ Dispenser::Dispenser(const Goods& goods, int& count, Scene& scene, Till& till, P
       popUp_(scene[goods.popUp]),
       till_(till),
       progress_(progress),
-      sounds_(sounds) {
-  clip_.onPress([this, pressed = std::move(pressed)] {
-    if (count_ == 0) {
-      restock();
-    } else if (!asleep_) {
-      pressed();
-    }
-  });
+      sounds_(sounds),
+      pressed_(std::move(pressed)) {
+  clip_.onPress([this] { press(); });
 }
 
 void Dispenser::load() {
   count_ = progress_.numaratoare(goods_.key, goods_.full).value_or(count_);
   numar();
+}
+
+void Dispenser::press() {
+  if (count_ == 0) {
+    restock();
+  } else if (!asleep_) {
+    pressed_();
+  }
 }
 
 void Dispenser::take() {

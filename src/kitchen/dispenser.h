@@ -18,6 +18,7 @@ public:
 
   /// Takes over the stored count, if there is one, and shows it.
   void load();
+  void press();
   void take();
   /// A dispenser ignores presses while it refills, unless the tray comes to need it anew in that time.
   void wake() { asleep_ = false; }
@@ -37,6 +38,7 @@ private:
   Till& till_;
   Progress& progress_;
   Sounds& sounds_;
+  std::function<void()> pressed_;
   const Clip* refilling_ = nullptr;  ///< the refill's animation, while it runs
   bool asleep_ = false;
 };

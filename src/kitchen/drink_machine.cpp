@@ -12,16 +12,15 @@ DrinkMachine::DrinkMachine(const MachineLayout& layout, bool& hasCup, Dispenser&
       sounds_(sounds),
       plainCup_(scene[layout.plainCup]),
       fastCup_(scene[layout.fastCup]) {
-  plainCup_.onPress([this] { takeCup(); });
-  fastCup_.onPress([this] { takeCup(); });
+  plainCup_.onPress([this] { pressCup(); });
+  fastCup_.onPress([this] { pressCup(); });
 }
 
 void DrinkMachine::bauturi() {
   open_ = true;
   chimes_ = true;
-  fastCup_.setVisible(false);
+  Clip& cup = showCup();
   if (hasCup_) {
-    Clip& cup = showCup();
     cup.stopAt(cup.lastFrame());
   }
 }
@@ -42,8 +41,10 @@ Clip& DrinkMachine::showCup() {
   return *cup_;
 }
 
-void DrinkMachine::takeCup() {
-  if (hasCup_ && cup_->onLastFrame() && tray_.accepts(layout_.drink) && (open_ || upgraded())) {
+void DrinkMachine::pressCup() {
+  if (!hasCup_) {
+    dispenser_.press();
+  } else if (cup_->onLastFrame() && tray_.accepts(layout_.drink) && (open_ || upgraded())) {
     hasCup_ = false;
     cup_->stopAt(1);
     dispenser_.wake();

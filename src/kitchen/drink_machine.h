@@ -37,7 +37,8 @@ public:
 private:
   bool upgraded() const { return bought(progress_, layout_.upgrade); }
   Clip& showCup();
-  void takeCup();
+  /// The cup's place is pressed. While no cup stands there, it is just more of the machine.
+  void pressCup();
 
   const MachineLayout& layout_;
   bool& hasCup_;

@@ -92,7 +92,7 @@ void Kitchen::tick() {
 }
 
 void Kitchen::tavaLasat() {
-  const Clip& tip = tray_.varf();
+  const Clip& tip = tray_.aimTip();
   const auto place =
       std::ranges::find_if(places_, [&tip](const CounterPlace& one) { return one.takes(tip); });
   if (place != places_.end()) {

@@ -1,12 +1,18 @@
 #include "kitchen/tray.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace traybien {
 namespace {
 
 constexpr Point trayRest{375, 265};
 constexpr Point handleRest{374, 213};
+/// In the middle of the tray, just clear of the customers.
+constexpr Point tipRest{375, 215};
+/// A hand that has moved no further than this has only slipped.
+constexpr double slip = 30;
 
 /// The tray's own children, which grow where the stage has laid them out.
 constexpr auto sideClips = std::to_array<std::pair<Item, std::string_view>>({
@@ -22,6 +28,16 @@ constexpr auto sideClips = std::to_array<std::pair<Item, std::string_view>>({
     {Item::gogosi2, "gogoasa2a"},
     {Item::gogosi3, "gogoasa3a"},
 });
+
+/// Where the tip lies on a resting tray that is gripped here. Some players aim with the pointer and some with
+/// the tray, so it leans from the one towards the other. It never leans left, where the neighbour's bubble
+/// begins right beside a face, nor up, nor so far down as from a bubble to the bin.
+Point tipFor(Point grip) {
+  constexpr double acrossShare = 2.0 / 3;
+  constexpr double mostDown = 24;
+  const Point towardsTray = tipRest - grip;
+  return grip + Point{std::max(towardsTray.x, 0.0) * acrossShare, std::clamp(towardsTray.y, 0.0, mostDown)};
+}
 
 Sound soundOf(Item item) {
   if (item == Item::ketchup1 || item == Item::ketchup2 || item == Item::mustar1 || item == Item::mustar2) {
@@ -94,7 +110,15 @@ void Tray::tavaLuat() {
   // After a mere tap the handle is still "returning" to where it already stands.
   scene_.cancelTweens(element_);
   pointer_.startDrag(element_);
+  carriedTip_ = tipFor(pointer_.position()) - handleRest;
   following_ = true;
+}
+
+const Clip& Tray::aimTip() {
+  const Point carried = element_.position() - handleRest;
+  const bool slipped = std::abs(carried.x) <= slip && std::abs(carried.y) <= slip;
+  varf_.moveTo(slipped ? tipRest - element_.position() : carriedTip_);
+  return varf_;
 }
 
 void Tray::snapBack() {

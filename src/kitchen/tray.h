@@ -16,8 +16,6 @@ public:
   /// Whether a tray has been taken from the stack.
   bool pttava() const { return pttava_; }
   bool accepts(Item item) const { return pttava_ && contents_.accepts(item); }
-  /// The handle's tip, which tells what the tray was dropped on.
-  const Clip& varf() const { return varf_; }
 
   void takeFromStack();
   /// Only for an item that it accepts.
@@ -29,6 +27,8 @@ public:
 
   /// Tray taken: starts a drag, if the handle is at rest.
   void tavaLuat();
+  /// Sets the handle's tip where the player is aiming, and returns it: it tells what the tray is dropped on.
+  const Clip& aimTip();
   void snapBack();
   void tick();
 
@@ -42,9 +42,10 @@ private:
   Sounds& sounds_;
   Clip& tava2_;    ///< the tray itself, with the side items as its children
   Clip& element_;  ///< the handle
-  Clip& varf_;
+  Clip& varf_;     ///< its tip
   Burger burger_;
   TrayContents contents_;
+  Point carriedTip_;  ///< where on the handle the tip lies for the latest grip
   bool pttava_ = false;
   bool following_ = false;
 };

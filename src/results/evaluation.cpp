@@ -19,9 +19,10 @@ Coins premiu(int ziua, Coins score, Board& board, Progress& progress, std::funct
     return score;
   }
 
-  board.greyNext();
   if (stars) {
     board.console();
+  } else {
+    board.leaveUnrated();
   }
   if (ziua == 1) {
     // A first attempt leaves a total in the store, if only one of 0.

@@ -1,15 +1,24 @@
 #include "runtime/pointer.h"
 
+#include <cmath>
 #include <utility>
 
 namespace traybien {
+namespace {
+
+constexpr double doubleClickSeconds = 0.5;
+/// Wide enough for a finger, which never lands twice on one spot.
+constexpr double doubleClickReach = 30;
+
+}  // namespace
 
 void Pointer::down(Point at) {
-  if (held_) {
+  if (held_ || isRepeat(at)) {
     return;
   }
   move(at);
   held_ = true;
+  heldOnOverlay_ = overlaidAt_(at);
   pressed_ = targetAt_(at);
   if (pressed_ != nullptr) {
     pressed_->fire(Clip::Event::press);
@@ -18,18 +27,23 @@ void Pointer::down(Point at) {
 
 void Pointer::move(Point to) {
   position_ = to;
-  if (dragged_ != nullptr) {
+  if (dragged_ != nullptr && !dragSuspended()) {
     dragged_->moveTo(dragFrom_ + (to - takenAt_));
   }
 }
 
 void Pointer::up(Point at) {
   move(at);
+  const bool drops = dragged_ != nullptr && !heldOnOverlay_;
+  if (drops && dragSuspended()) {
+    cancel();
+    return;
+  }
   if (!std::exchange(held_, false)) {
     return;
   }
   const Clip* pressed = std::exchange(pressed_, nullptr);
-  const Clip* target = dragged_ != nullptr ? dragged_ : targetAt_(at);
+  const Clip* target = drops ? dragged_ : targetAt_(at);
   if (target != nullptr) {
     target->fire(Clip::Event::release);
     if (target == pressed) {
@@ -44,6 +58,15 @@ void Pointer::cancel() {
     dragged_->moveTo(dragFrom_);
     dragged_->fire(Clip::Event::release);
   }
+}
+
+void Pointer::ignoreRepeats() {
+  repeatsUntil_ = now_ + ticksIn(doubleClickSeconds);
+  repeatsAt_ = position_;
+}
+
+bool Pointer::isRepeat(Point at) const {
+  return now_ <= repeatsUntil_ && std::hypot(at.x - repeatsAt_.x, at.y - repeatsAt_.y) <= doubleClickReach;
 }
 
 void Pointer::startDrag(Clip& clip) {

@@ -5,7 +5,8 @@ namespace traybien {
 Stage::Stage(std::shared_ptr<const Blueprint> firstScreen, std::shared_ptr<const Blueprint> overlay)
     : screen_(std::make_unique<Scene>(std::move(firstScreen))),
       overlay_(std::move(overlay)),
-      pointer_([this](Point point) { return pressTarget(point); }) {}
+      pointer_([this](Point point) { return pressTarget(point); },
+               [this](Point point) { return overlay_.root().pressTarget(point) != nullptr; }) {}
 
 Scene& Stage::show(std::shared_ptr<const Blueprint> screen) {
   pointer_.forget();
@@ -24,6 +25,7 @@ Clip* Stage::pressTarget(Point point) {
 }
 
 void Stage::tick() {
+  pointer_.tick();
   overlay_.tick();
   if (!held_) {
     screen_->tick();

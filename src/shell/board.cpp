@@ -10,7 +10,8 @@ constexpr int starCount = 3;
 constexpr std::string_view nextButton = "butonnexttablita";
 constexpr std::string_view replayButton = "butonreplaytablita";
 
-enum VerdictFrame { noVerdict = 1, passed, failed };
+enum VerdictFrame { noVerdict = 1, passed, failed, unrated };
+enum NextFrame { live = 1, grey };
 
 Pager pagerOf(Clip& shop, Sounds& sounds) {
   return {{&shop["lucrurishop"], &shop["lucrurishop.toate"], &shop["baruta"]},
@@ -66,7 +67,7 @@ void Board::tabla(int day, Coins score, Action opened) {
     star(number).setScale(0);
   }
   board_["verdict"].stopAt(noVerdict);
-  board_[nextButton].stopAt(1);
+  board_[nextButton].stopAt(grey);
   board_[nextButton].onPress(nullptr);
 }
 
@@ -90,14 +91,15 @@ void Board::praise(int stars) {
 
 void Board::console() { board_["verdict"].stopAt(failed); }
 
+void Board::leaveUnrated() { board_["verdict"].stopAt(unrated); }
+
 void Board::offerNext(Action start) {
+  board_[nextButton].stopAt(live);
   arm(nextButton, [this, start = std::move(start)] {
     context_.sounds.play(kind_.nextSound);
     shrink(start);
   });
 }
-
-void Board::greyNext() { board_[nextButton].stopAt(2); }
 
 void Board::offerReplay(Action pressed, Action start) {
   board_[replayButton].setScale(1);

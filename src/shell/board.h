@@ -44,7 +44,7 @@ public:
   /// `magazin` brings the shop's price tags up to date.
   Board(const BoardKind& kind, const Context& context, Action magazin);
 
-  /// The board: grows it, without stars and with the next-day button dead, and then runs `opened`.
+  /// The board: grows it, without stars and with the next-day button grey, and then runs `opened`.
   void tabla(int day, Coins score, Action opened);
 
   void showScore(Coins score);
@@ -53,10 +53,11 @@ public:
   void praise(int stars);
   /// Says that the day is failed.
   void console();
+  /// Says that the calendar's days are done, and this one has no rating.
+  void leaveUnrated();
 
   /// Makes the next-day button live: it shrinks the board, and then `start` runs.
   void offerNext(Action start);
-  void greyNext();
   /// The same for the replay button, which is not there until this is called. `pressed` runs at once.
   void offerReplay(Action pressed, Action start);
 

@@ -126,6 +126,8 @@ void Tutorial::stack(std::string_view picture, std::string_view layer) {
 void Tutorial::tavatutBtn() {
   tavatutorial_.onPress(nullptr);
   sounds_.play(Sound::click1);
+  // Out from under the hint's shade.
+  tavatutorial_.raise();
   tavatutorial_.moveTo(pointer_.position());
   pointer_.startDrag(tavatutorial_);
   pointer_.showCursor(false);

@@ -40,7 +40,8 @@ TEST(RealWindow, TheMouseServesACustomerAndCashesTheCoins) {
 
   const VirtualDesktop desktop;
   const TempFolder saves;
-  Saves::before(1).write(saves.path());
+  // Day 7's button lies under Play, and would take the second press of the double click.
+  Saves::before(7).write(saves.path());
   GameWindow game(desktop, {TRAYBIEN_PROGRAM, "--save-dir", saves.path()});
   ASSERT_TRUE(game.openMap()) << PrintToString(game.log());
   game.click(day1);
@@ -60,6 +61,7 @@ TEST(RealWindow, TheMouseServesACustomerAndCashesTheCoins) {
 
   EXPECT_EQ(game.quit(), 0) << PrintToString(game.log());
   EXPECT_THAT(Saves::read(saves.path()).zafrin2, Contains(Pair("numaratoarechifle", 7)));
+  EXPECT_THAT(Saves::read(saves.path()).zafrin2, Contains(Pair("nrzile", 1)));
   EXPECT_THAT(game.log(), Contains(StartsWith("no sound device")));
 }
 

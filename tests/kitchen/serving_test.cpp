@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -187,6 +188,56 @@ TEST_F(Serving, NothingOfTheTrayShowsAboveTheBoardOrTakesItsPresses) {
   player.tap("element");
   EXPECT_THAT(player.events().sounds, testing::Not(Contains("grabSnd")));
 }
+
+/// Who gets a tray that is so carried while three customers wait: "1", "2", "3", "bin", or "" for nobody.
+std::string receiverOf(Player& player, Point grip, Point pointer) {
+  player.restart();
+  player.startDay(1);
+  player.waitUntil([&player] { return player.order(3).has_value(); });
+  player.events();
+  player.game().down(grip);
+  player.game().up(pointer);
+  std::string receiver = std::ranges::count(player.events().sounds, "gunoiSnd") > 0 ? "bin" : "";
+  for (int place = 1; place <= 3; ++place) {
+    receiver += player.order(place) ? "" : std::to_string(place);
+  }
+  return receiver;
+}
+
+/// The parameter is where the tray is gripped.
+class Drop : public testing::TestWithParam<Point> {};
+
+TEST_P(Drop, GoesWhereThePlayerMeantIt) {
+  const Point grip = GetParam();
+  const Point gripFromMiddle = grip - Point{375, 237};
+  std::vector<std::pair<Point, std::string>> cases;
+  for (int place = 1; place <= 3; ++place) {
+    const Point face{place * 245.0 - 161, 115};
+    for (const Point pointer :
+         {face + Point{-38, -30}, face + Point{38, 25}, face + Point{128, -11},
+          face + Point{-14, -30} + gripFromMiddle, face + Point{38, 40} + gripFromMiddle}) {
+      cases.emplace_back(pointer, std::to_string(place));
+    }
+  }
+  cases.emplace_back(Point{697, 165}, "3");
+  for (const Point pointer : {Point{701, 200}, Point{791, 200}, Point{701, 269}, Point{791, 269}}) {
+    cases.emplace_back(pointer, "bin");
+  }
+  for (const Point slip : {Point{0, -30}, Point{-21, -21}, Point{30, 0}, Point{0, 30}}) {
+    cases.emplace_back(grip + slip, "");
+  }
+  cases.emplace_back(Point{600, 400}, "");
+
+  Player player(Saves::before(1));
+  for (const auto& [pointer, receiver] : cases) {
+    EXPECT_EQ(receiverOf(player, grip, pointer), receiver) << "let go at " << pointer.x << ", " << pointer.y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grip, Drop,
+                         testing::Values(Point{285, 265}, Point{295, 208}, Point{335, 200}, Point{375, 237},
+                                         Point{425, 175}, Point{465, 265}),
+                         [](const auto& grip) { return fmt::format("x{}y{}", grip.param.x, grip.param.y); });
 
 TEST(Handle, IsDeadUntilTheRunsFirstCustomerHasReachedPlaceOne) {
   Player player(Saves::before(1));

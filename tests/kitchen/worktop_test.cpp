@@ -116,6 +116,28 @@ TEST(Drinks, BrewInTheirTimeAndOnlyOneGoesOnATray) {
   }
 }
 
+TEST(Drinks, TheWholeMachinePoursOrRefillsWhileItHoldsNoCup) {
+  for (const bool upgraded : {false, true}) {
+    Player player(stocked({{"numaratoarecafea", 0}}, upgraded));
+    const auto pressBothLow = [&player] {
+      player.events();
+      player.tapAt({641, 393});
+      player.tapAt({745, 385});
+      return player.events().sounds;
+    };
+    player.startDay(31);
+    EXPECT_THAT(pressBothLow(), ElementsAre("cafeaSnd", "countSnd"));
+    player.wait(50);
+    player.tap("tava1");
+    EXPECT_THAT(pressBothLow(), ElementsAre("grabSnd", "cafeaSnd"));
+
+    player.waitForBoard();
+    player.tap("tablita2.butonreplaytablita");
+    player.wait(12);
+    EXPECT_THAT(pressBothLow(), ElementsAre("cafeaSnd")) << "the coffee is still waiting";
+  }
+}
+
 TEST(Padlocks, BlockTheirEquipmentUntilItsDay) {
   const std::map<std::string, int> openingDays{{"suc", 5},      {"cafea", 5},       {"cartofi", 8},
                                                {"carnati", 12}, {"tubketchup", 12}, {"tubmustar", 12}};

@@ -60,6 +60,28 @@ TEST(LevelMap, PagesTurnAndOnlyOpenDaysStart) {
   EXPECT_EQ(player.text("ziuaText"), "47");
 }
 
+TEST(LevelMap, TheSecondPressOfADoubleClickStartsNoDay) {
+  Player player(Saves::before(9));
+  const auto doubleClick = [&player](const char* button, int ticksBetween) {
+    const Point first = player.centre(button) - Point{0, 10};
+    player.tapAt(first);
+    player.wait(ticksBetween);
+    player.tapAt(first + Point{-12, 9});
+  };
+  player.wait(70);
+  doubleClick("butonplay", 15);
+  ASSERT_EQ(player.screen(), "calendar");
+  player.wait(1);
+  player.tapAt({244, 320});
+  ASSERT_EQ(player.text("ziuaText"), "7") << "a later press there is meant";
+
+  player.waitForBoard();
+  doubleClick("tablita2.butonlvltablita", 3);
+  ASSERT_EQ(player.screen(), "calendar");
+  player.tap("meniuintreg.lvl4");
+  EXPECT_EQ(player.text("ziuaText"), "4") << "and so is one elsewhere";
+}
+
 TEST(LevelMap, NeverRatesADayWithTheNextDaysScore) {
   Player player(Saves::before(1));
   Cook cook(player);

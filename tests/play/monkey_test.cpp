@@ -133,6 +133,7 @@ TEST_P(MonkeyTest, BreaksNothing) {
 
   player.game().up({-1, -1});
   player.game().focus(true);
+  player.wait(30);  // or the press on Play might pass for the rest of a double click
   player.startDay(1);
   Cook cook(player);
   cook.playDay();

@@ -12,6 +12,10 @@ namespace {
 
 constexpr double bannerTop = 432;
 
+Box widened(const Box& box, double by) {
+  return {box.left - by, box.top - by, box.right + by, box.bottom + by};
+}
+
 void collectControls(const Clip& clip, std::vector<const Clip*>& controls) {
   if (!clip.present()) {
     return;
@@ -50,6 +54,10 @@ TEST(StageData, EveryControlTakesAFinger) {
 
   player.openMap();
   const Box erase = player.clip("resetare").bounds();
+  EXPECT_GE(erase.top, 96) << "clear of the window's own buttons";
+  for (const char* neighbour : {"dreaptabuna", "meniuintreg.lvl9"}) {
+    EXPECT_FALSE(widened(erase, 50).overlaps(player.clip(neighbour).bounds())) << neighbour;
+  }
   for (int page = 1; page <= 6; ++page) {
     expectFingerFriendly(player, screen());
     player.tapAt(player.centre("dreaptabuna"));
@@ -62,7 +70,7 @@ TEST(StageData, EveryControlTakesAFinger) {
 
   player.waitForBoard();
   expectFingerFriendly(player, player.clip("tablita2"));
-  const Box wideOfErase{erase.left - 100, erase.top - 100, erase.right + 100, erase.bottom + 100};
+  const Box wideOfErase = widened(erase, 100);
   EXPECT_FALSE(wideOfErase.overlaps(play) ||
                wideOfErase.overlaps(player.clip("tablita2.butonlvltablita").bounds()));
 
@@ -118,11 +126,13 @@ TEST(StageData, EveryOrderFitsItsBubbleClearOfThePatienceBar) {
   kitchen.add(orderBubbles(realStage()));
   for (int place = 1; place <= 3; ++place) {
     const Box bubble = kitchen["balon" + std::to_string(place)].bounds();
+    Clip& bar = kitchen["bara" + std::to_string(place)];
+    bar.stopAt(30);
     for (int menu = 1; menu <= menuCount; ++menu) {
       Clip& order = kitchen[menuId(menu, place)];
       order.setScale(1);
       EXPECT_EQ(order.bounds().united(bubble), bubble) << order.name();
-      EXPECT_FALSE(order.touches(kitchen["bara" + std::to_string(place)])) << order.name();
+      EXPECT_FALSE(order.touches(bar)) << order.name();
     }
   }
 }

@@ -115,6 +115,7 @@ TEST_F(Evaluation, TheBoardIgnoresPressesWhileItGrowsOrShrinks) {
   };
   player.waitUntil([&] { return player.shown("tablita2"); });
   player.wait(8);
+  EXPECT_EQ(player.frame("tablita2.butonnexttablita"), 2) << "it promises nothing yet";
   pressAll();
   player.wait(3);
   player.tap("tablita2.butonnexttablita");
@@ -146,6 +147,7 @@ TEST(Day55, IsPlayedButNeverRated) {
   cook.playDay();
 
   EXPECT_EQ(player.text("tablita2.ziuaText"), "55");
+  EXPECT_EQ(player.frame("tablita2.verdict"), 4);
   EXPECT_EQ(player.frame("tablita2.butonnexttablita"), 2);
   EXPECT_EQ(player.saved().zafrin2.at("nrzile"), 0);
   player.tap("tablita2.butonreplaytablita");

@@ -168,6 +168,35 @@ TEST(Promotions, AServerThatNeverAnswersHoldsUpNeitherPlayNorQuitting) {
   site.player.restart();
 }
 
+TEST(Promotions, OneThatArrivesOverTheTutorialsCarriedTrayTakesThePointerFirst) {
+  Site site;
+  Player& player = site.player;
+  const auto cursorShown = [&player] { return player.game().application().cursorShown(); };
+  site.awaitOverlay();
+  player.tap("ics");
+  site.reenterCover();
+  player.startDay(1);
+  // The stage is stepped without the network, so that the next promotion stays on its way.
+  while (player.frame("indice2") < 150) {
+    player.game().stage().tick();
+    player.tapAt(player.centre("indice2.interior"));
+  }
+  player.game().down(player.centre("tavatutorial"));
+  ASSERT_FALSE(cursorShown());
+
+  site.awaitOverlay();
+  const Point customer = player.centre("omtutorial");
+  player.game().up(customer);
+  EXPECT_THAT(site.clickThrough(customer), ElementsAre(target));
+  EXPECT_EQ(player.frame("nroamenitutorial"), 1);
+  EXPECT_TRUE(cursorShown());
+
+  player.tap("ics");
+  EXPECT_FALSE(player.shown("btnInterstitial") || cursorShown());
+  player.tapAt(customer);
+  EXPECT_EQ(player.frame("nroamenitutorial"), 2);
+}
+
 TEST(Advertisements, APromotionThatArrivesOverTheInterstitialCanStillBeClosed) {
   Site site("unit");
   site.player.startDay(1);

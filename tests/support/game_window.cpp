@@ -38,22 +38,25 @@ GameWindow::GameWindow(const VirtualDesktop& desktop, Command program)
   desktop_.xdotool({"windowmove", window_, "40", "30", "windowsize", window_, "1000", "900"});
 }
 
-void GameWindow::mouse(Point at, const std::string& action) const {
-  desktop_.xdotool(
-      {"mousemove", "--window", window_, pixel(at.x * scale), pixel(at.y * scale + bar), action, "1"});
+void GameWindow::mouse(Point at, const Command& action) const {
+  Command command{"mousemove", "--window", window_, pixel(at.x * scale), pixel(at.y * scale + bar)};
+  command.insert(command.end(), action.begin(), action.end());
+  desktop_.xdotool(command);
 }
 
-void GameWindow::click(Point at) const { mouse(at, "click"); }
+void GameWindow::click(Point at) const { mouse(at, {"click", "1"}); }
+
+void GameWindow::doubleClick(Point at) const { mouse(at, {"click", "--repeat", "2", "--delay", "80", "1"}); }
 
 void GameWindow::drag(Point from, Point to) const {
-  mouse(from, "mousedown");
-  mouse(to, "mouseup");
+  mouse(from, {"mousedown", "1"});
+  mouse(to, {"mouseup", "1"});
 }
 
 bool GameWindow::openMap() const {
   const Point play = Clip(realStage().symbol("cover"))["butonplay"].bounds().centre();
   return eventually([&] {
-    click(play);
+    doubleClick(play);
     return std::ranges::count(log(), "0") > 0;
   });
 }

@@ -14,8 +14,9 @@ public:
   // Points are the stage's.
 
   void click(Point at) const;
+  void doubleClick(Point at) const;
   void drag(Point from, Point to) const;
-  /// Clicks on play, through the preloader, until the level map has logged a new game's total.
+  /// Double-clicks on play, through the preloader, until the level map has logged a new game's total.
   [[nodiscard]] bool openMap() const;
 
   std::vector<std::string> log() const { return process_.errors(); }
@@ -23,7 +24,7 @@ public:
   int quit();
 
 private:
-  void mouse(Point at, const std::string& action) const;
+  void mouse(Point at, const Command& action) const;
 
   const VirtualDesktop& desktop_;
   Process process_;
