@@ -10,8 +10,9 @@ game_packages=(
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
-  xvfb xauth xdotool desktop-file-utils clang-format clang-tidy
+  xvfb xauth xdotool desktop-file-utils
 )
+lint_packages=(clang-format clang-tidy)
 
 need() {
   local package missing=() as_root=()

@@ -29,6 +29,8 @@ Settings settingsFor(const Options& options) {
 
 void play(const Options& options) {
   Settings settings = settingsFor(options);
+  // Before the window, so that a second copy shows none.
+  const SaveFolder saveFolder(options.saveFolder);
   const std::filesystem::path assets = assetsFolder();
   StageCatalogue catalogue(assets);
   Window window({"Tray Bien", catalogue.art("icon"), catalogue.art("ui/surround"), options.fullscreen});
@@ -38,7 +40,7 @@ void play(const Options& options) {
   SystemBrowser browser(log);
   const SystemClock clock;
   SeededRandom random(std::random_device{}());
-  Main game(catalogue, options.saveFolder, std::move(settings), {audio, browser, clock, random, log});
+  Main game(catalogue, saveFolder, std::move(settings), {audio, browser, clock, random, log});
   window.run(game);
 }
 

@@ -16,14 +16,13 @@ constexpr std::array screenLabels{"preloader", "cover", "calendar", "gameplay1",
 
 }  // namespace
 
-Main::Main(StageCatalogue& catalogue, const std::filesystem::path& saveFolder, Settings settings,
-           const Outside& outside)
+Main::Main(StageCatalogue& catalogue, const SaveFolder& saveFolder, Settings settings, const Outside& outside)
     : catalogue_(catalogue),
       settings_(std::move(settings)),
       outside_(outside),
       stage_(catalogue.symbol("preloader"), catalogue.symbol("overlay")),
-      zafrin_(saveFolder / "zafrin.db", outside.log),
-      zafrin2_(saveFolder / "zafrin2.db", outside.log),
+      zafrin_(saveFolder.path() / "zafrin.db", outside.log),
+      zafrin2_(saveFolder.path() / "zafrin2.db", outside.log),
       ads_(stage_, !settings_.bannerUnit.empty() && !settings_.interstitialUnit.empty()),
       progress_(zafrin_, zafrin2_, outside.log),
       sounds_(outside.audio, outside.random),

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <variant>
 
@@ -9,6 +8,7 @@
 #include "levelmap/level_map.h"
 #include "platform/curl_network.h"
 #include "platform/placeholder_ads.h"
+#include "platform/save_folder.h"
 #include "platform/sdl_picture_decoder.h"
 #include "platform/sqlite_store.h"
 #include "runtime/application.h"
@@ -30,8 +30,7 @@ public:
     Log& log;
   };
 
-  Main(StageCatalogue& catalogue, const std::filesystem::path& saveFolder, Settings settings,
-       const Outside& outside);
+  Main(StageCatalogue& catalogue, const SaveFolder& saveFolder, Settings settings, const Outside& outside);
 
   DrawList prepare() override;
   void tick() override;

@@ -61,6 +61,7 @@ void CoinPile::arm() {
 void CoinPile::banuti5Btn() {
   banuti5_.onPress(nullptr);
   sounds_.play(Sound::coinSnd);
+  ++flights_;
   if (behaviour_.tapped) {
     behaviour_.tapped();
   }
@@ -74,6 +75,7 @@ void CoinPile::banuti5Btn() {
                          .then = [this, &piled, last] {
                            piled.setVisible(false);
                            if (last) {
+                             --flights_;
                              sounds_.play(Sound::banincasatiSnd);
                              behaviour_.cashed();
                            }

@@ -21,6 +21,8 @@ public:
 
   void drop();
   void hide() { banuti5_.setVisible(false); }
+  /// Whether tapped coins are still on their way to the score.
+  bool flying() const { return flights_ > 0; }
 
 private:
   /// The job: the fallen coins become the pile.
@@ -33,6 +35,7 @@ private:
   Sounds& sounds_;
   Behaviour behaviour_;
   Clip& banuti5_;  ///< five little coins: the pile
+  int flights_ = 0;
 };
 
 }  // namespace traybien

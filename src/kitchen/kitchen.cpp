@@ -64,6 +64,10 @@ void Kitchen::startDay(int ziua) {
 }
 
 Coins Kitchen::closeTill() {
+  // Coins count from their tap. When they land they find nothing left to add.
+  if (coins_.flying()) {
+    till_.money();
+  }
   till_.close();
   return till_.score();
 }

@@ -55,8 +55,11 @@ void LevelMap::reEvaluate(Log& log) {
     return;
   }
   if (const int stars = rating(*day, *score).value_or(0); stars > 0) {
-    progress_.setLevel(*day, stars);
-    lev(*day);
+    // The day may have been cut short, so it can gain stars here but never lose any.
+    if (stars > progress_.level(*day)) {
+      progress_.setLevel(*day, stars);
+      lev(*day);
+    }
   } else if (*day > 1 || progress_.tutorial()) {
     // Only for this visit: stars from an earlier pass stay in the store.
     stelute(*day).stopAt(frameForStars(0));

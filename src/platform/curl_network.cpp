@@ -35,11 +35,24 @@ public:
     over_ = true;
   }
 
+  /// Called at every poll, so a long gap means that the game has slept.
+  void notePoll() {
+    constexpr std::chrono::milliseconds longestGap(250);
+    const Time now = Time::clock::now();
+    slept_ = slept_ || now - lastPoll_ > longestGap;
+    lastPoll_ = now;
+  }
+
   void finish(CURLcode result) {
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status_);
     if (result == CURLE_WRITE_ERROR && tooLarge_) {
       failure_ = fmt::format("larger than {} bytes", sizeLimit_);
     } else if (result != CURLE_OK && result != CURLE_HTTP_RETURNED_ERROR) {
+      // Our time limit, or the server's, ran on during the sleep: that says nothing about the network.
+      if (std::exchange(slept_, false)) {
+        restart();
+        return;
+      }
       failure_ = curl_easy_strerror(result);
     } else if (!hasSuccessStatus()) {
       failure_ = fmt::format("status {}", status_);
@@ -53,6 +66,14 @@ public:
   Reply reply() const { return failure_.empty() ? Reply{body_, {}} : Reply{std::nullopt, failure_}; }
 
 private:
+  void restart() {
+    body_.clear();
+    curl_multi_remove_handle(multi_, easy_);
+    if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) {
+      refuse("cannot start a request");
+    }
+  }
+
   bool configure(const std::string& address, std::chrono::milliseconds timeLimit) {
     constexpr long mostRedirects = 5;
     const auto set = [this](CURLoption option, auto value) {
@@ -90,6 +111,8 @@ private:
   std::string body_;
   std::string failure_;
   long status_ = 0;
+  Time lastPoll_ = Time::clock::now();
+  bool slept_ = false;
   bool tooLarge_ = false;
   bool over_ = false;
 };
@@ -137,6 +160,9 @@ private:
   }
 
   void advance() {
+    for (Transfer& transfer : open_) {
+      transfer.notePoll();
+    }
     int ignored = 0;
     curl_multi_perform(multi_, &ignored);
     while (const CURLMsg* message = curl_multi_info_read(multi_, &ignored)) {

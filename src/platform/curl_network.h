@@ -11,7 +11,7 @@ namespace traybien {
 
 /// HTTP on libcurl's multi interface, moved on by poll(). The library is not started until the first request,
 /// and neither poll() nor destruction waits for a server or a name lookup. The monitors of one address share
-/// one slow probe.
+/// one slow probe. A request that fails after the game has slept, with nobody to move it on, is made again.
 class CurlNetwork final : public Network {
 public:
   struct Timing {

@@ -3,6 +3,12 @@
 #include <algorithm>
 
 namespace traybien {
+namespace {
+
+/// Stretched further, a tile's margin of a pixel grows until drawing it costs more than rasterising it anew.
+constexpr double mostStretch = 3;
+
+}  // namespace
 
 void PictureCache::setScale(double scale) {
   if (scale != scale_) {
@@ -62,7 +68,11 @@ bool PictureCache::busy() const {
 const Tile& PictureCache::tile(const Art& art, double detail) {
   Entry& entry = entries_[{&art, detail}];
   entry.lastUse = ++uses_;
-  return entry.tile ? *entry.tile : entry.tile.emplace(renderer_, rasterise(art, detail * scale_));
+  const double scale = detail * scale_;
+  if (entry.tile && scale <= entry.tile->scale * mostStretch) {
+    return *entry.tile;
+  }
+  return entry.tile.emplace(renderer_, rasterise(art, scale));
 }
 
 void PictureCache::work(const std::stop_token& stop) {

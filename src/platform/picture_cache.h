@@ -13,7 +13,8 @@
 namespace traybien {
 
 /// The art as textures for the window's present size. A worker thread rasterises ahead of need, so play
-/// never waits for a picture, and after a resize the old textures serve until sharp ones are ready.
+/// never waits for a picture, and after a resize the old textures serve until sharp ones are ready,
+/// unless they are far too small.
 class PictureCache {
 public:
   explicit PictureCache(SDL_Renderer& renderer) : renderer_(renderer) {}

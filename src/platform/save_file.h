@@ -20,6 +20,9 @@ class SaveFile {
 public:
   using Entries = std::map<std::string, double, std::less<>>;
 
+  /// Whether a write waits until it is on the disk.
+  enum class Sync { later, now };
+
   /// The file could be read, and is not a sound store.
   struct Damaged : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -33,8 +36,10 @@ public:
 
   /// The rows that hold a number.
   Entries read() const;
-  /// One durable transaction.
-  void write(const Entries& changes, bool eraseFirst);
+  /// One transaction.
+  void write(const Entries& changes, bool eraseFirst, Sync sync);
+  /// Waits until the earlier writes are on the disk.
+  void sync();
   /// Has closing fold the write-ahead log into the file. Only for a file that is in good order.
   void tidyOnClose();
 
@@ -45,6 +50,7 @@ public:
 
 private:
   std::unique_ptr<SQLite::Database> database_;
+  bool synced_ = true;
 };
 
 }  // namespace traybien

@@ -22,9 +22,7 @@ SqliteStore::SqliteStore(std::filesystem::path file, Log& log) : path_(std::move
 }
 
 SqliteStore::~SqliteStore() {
-  if (!file_) {
-    flush();  // the last chance for what an earlier flush could not write
-  }
+  catchUp();  // the last chance
   if (file_) {
     file_->tidyOnClose();
   }
@@ -42,16 +40,26 @@ void SqliteStore::set(std::string_view key, double value) {
   }
 }
 
-void SqliteStore::flush() {
-  if (pending_.empty() && !clearPending_) {
-    return;
+void SqliteStore::catchUp() {
+  if (!file_) {
+    flush();
   }
+}
+
+void SqliteStore::write(SaveFile::Sync sync) {
   try {
+    if (pending_.empty() && !clearPending_) {
+      if (file_ && sync == SaveFile::Sync::now) {
+        file_->sync();
+      }
+      return;
+    }
     if (!file_) {
       reopen();
+      sync = SaveFile::Sync::now;  // what is owed may be a day's earnings
     }
     std::erase_if(pending_, [this](const auto& entry) { return unseen_->contains(entry.first); });
-    file_->write(pending_, clearPending_);
+    file_->write(pending_, clearPending_, sync);
     pending_.clear();
     clearPending_ = false;
   } catch (const std::runtime_error& error) {

@@ -11,7 +11,7 @@
 namespace traybien {
 
 /// A store kept in one SQLite file, which is read once, at the start. A damaged file is set aside. Any other
-/// failure is reported once, and each later flush tries afresh.
+/// failure is reported once, and each later write tries afresh.
 ///
 /// If the file could not be read at all, the game is playing from nothing, and its small total must not
 /// replace the real one. So should that file come back, this run only adds the keys that it lacks, unless the
@@ -23,10 +23,13 @@ public:
 
   std::optional<double> get(std::string_view key) const override;
   void set(std::string_view key, double value) override;
-  void flush() override;
+  void commit() override { write(SaveFile::Sync::later); }
+  void flush() override { write(SaveFile::Sync::now); }
+  void catchUp() override;
   void clear() override;
 
 private:
+  void write(SaveFile::Sync sync);
   void open();
   void reopen();
   void fail(const std::exception& error);

@@ -5,7 +5,7 @@
 namespace traybien {
 
 Coins premiu(int ziua, Coins score, Board& board, Progress& progress, std::function<void()> nextDay) {
-  // Coins that landed while the board was growing count too.
+  // Coins that were cashed while the board was growing count too.
   board.showScore(score);
 
   const std::optional<int> stars = rating(ziua, score);

@@ -34,11 +34,6 @@ std::optional<Whole> whole(const Store& store, std::string_view key, Whole least
   return std::nullopt;
 }
 
-void write(Store& store, std::string_view key, Coins value) {
-  store.set(key, static_cast<double>(value));
-  store.flush();
-}
-
 }  // namespace
 
 Coins Progress::totalScore() const {
@@ -51,7 +46,7 @@ Coins Progress::loadData() {
   return totalScore();
 }
 
-void Progress::addToTotal(Coins amount) { write(zafrin_, key::totalitate, totalScore() + amount); }
+void Progress::addToTotal(Coins amount) { flush(zafrin_, key::totalitate, totalScore() + amount); }
 
 bool Progress::ptprodus(int product) const { return zafrin_.get(key::ptprodus(product)) == 1; }
 
@@ -62,21 +57,21 @@ void Progress::buy(int product, Coins price) {
 
 bool Progress::tutorial() const { return zafrin2_.get(key::tut) == 1; }
 
-void Progress::enterTutorial() { write(zafrin2_, key::tut, 1); }
+void Progress::enterTutorial() { flush(zafrin2_, key::tut, 1); }
 
 int Progress::level(int day) const { return whole(zafrin2_, key::level(day), 1, 3).value_or(0); }
 
-void Progress::setLevel(int day, int stars) { write(zafrin2_, key::level(day), stars); }
+void Progress::setLevel(int day, int stars) { flush(zafrin2_, key::level(day), stars); }
 
 std::optional<int> Progress::nrzile() const { return whole(zafrin2_, key::nrzile, 1, lastDay); }
 
-void Progress::setNrzile(int day) { write(zafrin2_, key::nrzile, day <= lastDay ? day : 0); }
+void Progress::setNrzile(int day) { commit(zafrin2_, key::nrzile, day <= lastDay ? day : 0); }
 
 std::optional<Coins> Progress::valoarescore() const {
   return whole(zafrin2_, key::valoarescore, -mostCoins, mostCoins);
 }
 
-void Progress::setValoarescore(Coins score) { write(zafrin2_, key::valoarescore, score); }
+void Progress::setValoarescore(Coins score) { commit(zafrin2_, key::valoarescore, score); }
 
 void Progress::startDay(int day) {
   zafrin2_.set(key::valoarescore, 0);
@@ -88,7 +83,7 @@ std::optional<int> Progress::numaratoare(std::string_view goods, int full) const
 }
 
 void Progress::setNumaratoare(std::string_view goods, int count) {
-  write(zafrin2_, key::numaratoare(goods), count);
+  commit(zafrin2_, key::numaratoare(goods), count);
 }
 
 void Progress::curatare() {
@@ -96,6 +91,23 @@ void Progress::curatare() {
   zafrin2_.clear();
   zafrin_.set(key::totalitate, 0);
   startDay(0);
+}
+
+void Progress::flush(Store& store, std::string_view key, Coins value) {
+  store.set(key, static_cast<double>(value));
+  store.flush();
+  catchUp();
+}
+
+void Progress::commit(Store& store, std::string_view key, Coins value) {
+  store.set(key, static_cast<double>(value));
+  store.commit();
+  catchUp();
+}
+
+void Progress::catchUp() {
+  zafrin_.catchUp();
+  zafrin2_.catchUp();
 }
 
 }  // namespace traybien

@@ -15,7 +15,8 @@ using Coins = std::int64_t;
 inline constexpr int lastDay = 54;
 
 /// Everything that the player has earned, and the one place that knows the keys of the two stores. Each
-/// change is flushed at once. A stored value that the game could not have written counts as absent.
+/// change is written at once, but only what is earned or spent waits for the disk. A stored value that the
+/// game could not have written counts as absent.
 class Progress {
 public:
   Progress(Store& zafrin, Store& zafrin2, Log& log) : zafrin_(zafrin), zafrin2_(zafrin2), log_(log) {}
@@ -56,6 +57,11 @@ public:
   void curatare();
 
 private:
+  /// Both also make up for whatever either store still owes.
+  void flush(Store& store, std::string_view key, Coins value);
+  void commit(Store& store, std::string_view key, Coins value);
+  void catchUp();
+
   Store& zafrin_;   ///< the total and the purchases
   Store& zafrin2_;  ///< the days and the stock
   Log& log_;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
+#include "platform/save_folder.h"
 #include "support/game_window.h"
 
 namespace traybien {
@@ -61,6 +64,29 @@ TEST_F(Program, RefusesBadSettingsAndSaysWhere) {
 }
 
 TEST_F(Program, RefusesToRunUnseen) { expectRefusal({"DISPLAY=", TRAYBIEN_PROGRAM}, "no display"); }
+
+TEST_F(Program, LeavesSavesAloneForAsLongAsAnotherCopyHasThem) {
+  std::optional<SaveFolder> first(folder.path());
+  expectRefusal({TRAYBIEN_PROGRAM, "--save-dir", folder.path()}, "already running");
+  const Command playtest{TRAYBIEN_PLAYTEST, "--save-dir", folder.path()};
+  const Outcome refused = run(playtest);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_THAT(refused.errors, ElementsAre(HasSubstr("already running")));
+  EXPECT_TRUE(is_empty(folder.path()));
+
+  const Process browser(Command{"cat"});
+  browser.writeLine("started");
+  ASSERT_TRUE(browser.readLine());
+  first.reset();
+
+  Process second(playtest);
+  second.writeLine("screen");
+  ASSERT_TRUE(second.readLine()) << PrintToString(second.errors());
+  EXPECT_EQ(Process(playtest).wait(), 1);
+  second.signal(SIGKILL);
+  second.wait();
+  EXPECT_EQ(Process(playtest).wait(), 0);
+}
 
 TEST_F(Program, NamesAnAssetThatIsBrokenOrMissing) {
   const fs::path program = folder.path() / "traybien";

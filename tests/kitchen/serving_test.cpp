@@ -81,6 +81,15 @@ TEST_F(Serving, CoinsPileUpAndCountOnlyWhenTapped) {
   EXPECT_EQ(player.saved().zafrin2["valoarescore"], 10);
 }
 
+TEST_F(Serving, AServedCustomerLosesNoMorePatience) {
+  cook.build(rightTray);
+  player.waitUntil([&] { return player.frame("bara1") == 500; });
+  cook.handTo(1);
+  player.wait(15);
+  EXPECT_THAT(player.events().sounds, testing::Not(Contains(StartsWith("nervos_"))));
+  EXPECT_GT(player.frame("client1.om.in1"), 4);
+}
+
 TEST_F(Serving, AWrongOrEmptyTraySendsTheCustomerOffAngryAndUnpaid) {
   for (const std::vector<Item>& items : {std::vector{chifla, carne, branza, rosii}, std::vector<Item>{}}) {
     const int place = cook.waitForOrder();

@@ -113,6 +113,13 @@ TEST(Drinks, BrewInTheirTimeAndOnlyOneGoesOnATray) {
     player.tap("tablita2.butonlvltablita");
     player.startDay(31);
     EXPECT_EQ(press(player, {"tava1", coffee}).size(), 2) << "the other cup has waited";
+
+    player.dragTrayTo(player.centre("gunoi"));
+    press(player, {"tava1", "suc"});
+    player.wait(upgraded ? 23 : 48);
+    EXPECT_THAT(press(player, {juice}), IsEmpty()) << "it is not quite full";
+    player.wait(1);
+    EXPECT_THAT(press(player, {juice}), ElementsAre("grabSnd"));
   }
 }
 

@@ -27,7 +27,9 @@ TEST(LevelMap, IsDrawnFromTheStoreAndRatesTheLastDayAgain) {
   const std::vector<Case> cases{
       {{}, "o---", 0},
       {{{"level1", 1}, {"level2", 2}}, "12o-", 2},
-      {{{"level1", 3}, {"level2", 2}, {"nrzile", 1}, {"valoarescore", 20}}, "12o-", 2},
+      {{{"level1", 3}, {"level2", 2}, {"nrzile", 1}, {"valoarescore", 20}}, "32o-", 2},
+      {{{"level1", 3}, {"level2", 3}, {"nrzile", 2}, {"valoarescore", 20}}, "33o-", 3},
+      {{{"level1", 3}, {"level2", 1}, {"nrzile", 2}, {"valoarescore", 31}}, "33o-", 3},
       {{{"level1", 3}, {"nrzile", 2}, {"valoarescore", 24}}, "32o-", 2},
       {{{"level1", 3}, {"level2", 3}, {"nrzile", 2}, {"valoarescore", 19}}, "3oo-", 3},
       {{{"level1", 3}, {"nrzile", 2}}, "3o--", 0},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/picture_cache.h"
 #include "support/small_stage.h"
 
 namespace traybien {
@@ -26,6 +27,17 @@ TEST(Canvas, FitsTheStageIntoAnyShapeWithSharpArtAndNothingOutsideIt) {
   EXPECT_EQ(canvas.pixel(410, 109), blue);
   EXPECT_EQ(canvas.pixel(200, 500), blue);
   EXPECT_EQ(canvas.pixel(100, 500), red) << "the surround";
+}
+
+TEST(PictureCache, AnOldTileServesAfterAResizeUnlessItIsFarTooSmall) {
+  SmallStage stage(R"({"root": {}})");
+  const SurfacePtr surface = blankSurface(8, 8);
+  const RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  PictureCache cache(*renderer);
+  for (const auto& [window, tile] : {std::pair{0.25, 0.25}, std::pair{0.5, 0.25}, std::pair{2.25, 2.25}}) {
+    cache.setScale(window);
+    EXPECT_EQ(cache.tile(stage.dot(), 1).scale, tile);
+  }
 }
 
 }  // namespace

@@ -95,6 +95,18 @@ TEST_F(CurlNetworkTest, GivesUpOnASilentServer) {
   EXPECT_EQ(fetch(server.address("/")).failure, "Timeout was reached");
 }
 
+TEST_F(CurlNetworkTest, AsksAgainWhenTheTimeRanOutWhileNobodyPolled) {
+  network.emplace(CurlNetwork::Timing{.timeLimit = 2s});
+  server.ignore("/");
+  Reports reports;
+  watch(server.address("/"), reports);
+  pollUntil([this] { return server.hits("/") == 1; });
+  server.serve("/", "");
+  std::this_thread::sleep_for(2100ms);
+  pollUntil([&] { return !reports.empty(); });
+  EXPECT_EQ(reports, Reports{true});
+}
+
 TEST_F(CurlNetworkTest, ARequestInFlightHoldsUpNeitherOthersNorTheEnd) {
   server.ignore("/silent");
   server.serve("/quick", "here");

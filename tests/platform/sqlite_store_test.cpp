@@ -2,39 +2,18 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <sstream>
 
 #include "playtest/recording_log.h"
+#include "support/disk.h"
 #include "support/temp_folder.h"
 
 namespace traybien {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// While it lives, no file takes another byte.
-class FullDisk {
-public:
-  FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit none{0, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
-private:
-  void (*handler_)(int);
-  rlimit before_{};
-};
 
 /// While it lives, a folder grants only the given permissions, and they bind root as well.
 class Restricted {
@@ -166,6 +145,36 @@ TEST_F(SqliteStoreTest, TheLogOfADamagedFileGoesWithIt) {
   folder.write(beside("-wal"), journal);
   const SqliteStore store(file, log);
   EXPECT_TRUE(bytesOf(beside(".damaged-1-wal")) == journal);
+}
+
+TEST_F(SqliteStoreTest, AFileCutToNothingIsSetAsideWithItsLog) {
+  int number = 0;
+  for (const char* stump : {"", "S"}) {
+    folder.write(file, stump);
+    folder.write(beside("-wal"), "the last days");
+    EXPECT_FALSE(SaveFile::peek(file));
+    const SqliteStore store(file, log);
+    const std::string aside = ".damaged-" + std::to_string(++number);
+    EXPECT_TRUE(fs::exists(beside(aside)) && bytesOf(beside(aside)) == stump);
+    EXPECT_EQ(bytesOf(beside(aside + "-wal")), "the last days");
+  }
+  EXPECT_EQ(log.warnings.size(), 2U);
+}
+
+TEST_F(SqliteStoreTest, AReadErrorIsNoDamage) {
+  saveEarlier("total", 500);
+  for (const int byte : {200, 4096, 8192}) {
+    for (const int failures : {1, 2, 1000}) {
+      SCOPED_TRACE(testing::Message() << failures << " failures at " << byte);
+      {
+        const BadSector bad(file, byte, failures);
+        const SqliteStore store(file, log);
+        EXPECT_TRUE(failures > 1 || store.get("total") == 500) << "one error does not even hide the saves";
+      }
+      ASSERT_FALSE(fs::exists(beside(".damaged-1")));
+      EXPECT_EQ(rows(), "total=500.0");
+    }
+  }
 }
 
 TEST_F(SqliteStoreTest, ALockedFileIsReadNowAndWrittenLater) {

@@ -11,9 +11,9 @@ using testing::Contains;
 TEST(Thresholds, RateEachDayAtTheEdgesOfItsBands) {
   // The day, and the least score for one, two and three stars.
   const std::vector<std::array<int, 4>> cases{
-      {1, 20, 24, 31},  {2, 20, 24, 31},  {3, 25, 31, 36},   {4, 25, 31, 36},
-      {5, 30, 36, 41},  {8, 30, 36, 41},  {9, 35, 41, 46},   {12, 40, 46, 51},
-      {17, 45, 51, 56}, {18, 50, 56, 61}, {20, 55, 61, 66},  {21, 60, 66, 71},
+      {1, 20, 24, 31},  {2, 20, 24, 31},  {3, 25, 31, 36},   {4, 25, 31, 36},  {5, 30, 36, 41},
+      {8, 30, 36, 41},  {9, 35, 41, 46},  {12, 40, 46, 51},  {17, 45, 51, 56}, {18, 50, 56, 61},
+      {20, 55, 61, 66}, {21, 60, 66, 71}, {22, 65, 71, 76},  {23, 70, 76, 81}, {24, 75, 81, 86},
       {25, 80, 86, 91}, {26, 85, 91, 96}, {27, 90, 96, 101}, {54, 90, 96, 101}};
   for (const auto& row : cases) {
     for (std::size_t stars = 1; stars <= 3; ++stars) {
@@ -127,6 +127,39 @@ TEST_F(Evaluation, TheBoardIgnoresPressesWhileItGrowsOrShrinks) {
   EXPECT_EQ(player.text("ziuaText"), "2");
   EXPECT_FALSE(player.shown("shop"));
   EXPECT_EQ(total(), 120);
+}
+
+TEST(LateCoins, CountOnceIfTappedBeforeTheRatingAndNeverInTheNextDay) {
+  // Ticks from the tap to the board's first showing, or no tap at all.
+  for (const std::optional<int> lead :
+       {std::optional(7), std::optional(3), std::optional(1), std::optional<int>()}) {
+    SCOPED_TRACE(testing::PrintToString(lead));
+    Player player(Saves::before(1));
+    Cook cook(player);
+    player.startDay(1);
+    while (cook.served() < 7) {
+      cook.serve(cook.waitForOrder());
+    }
+    player.waitUntil([&] {
+      return player.frame("client1") == 145 && player.frame("client2") == 145 &&
+             player.frame("client3") == 145;
+    });
+    if (lead) {
+      player.wait(61 - *lead);
+      player.tap("banuti5");
+    }
+    player.waitForBoard();
+    player.wait(30);
+    const std::string score = lead ? "35" : "0";
+    EXPECT_EQ(player.text("tablita2.scoreText2"), score);
+    EXPECT_EQ(player.text("scoreText"), score);
+    EXPECT_EQ(player.saved().zafrin["totalitate"], std::stod(score));
+
+    player.tap("tablita2.butonreplaytablita");
+    cook.serve(cook.waitForOrder());
+    cook.collect();
+    EXPECT_EQ(player.text("scoreText"), std::to_string(5 - cook.spent()));
+  }
 }
 
 TEST(FirstFail, StoresATotalOfZero) {

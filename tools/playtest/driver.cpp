@@ -13,10 +13,10 @@ TimeOfDay Driver::TickClock::now() const {
 }
 
 Driver::Driver(StageCatalogue& catalogue, const std::filesystem::path& assets, const Setup& setup)
-    : catalogue_(catalogue), audio_(assets / "sounds"), random_(setup.random) {
+    : catalogue_(catalogue), saveFolder_(setup.saveFolder), audio_(assets / "sounds"), random_(setup.random) {
   const auto [hours, minutes, seconds] = setup.startTime;
   clock_.sinceMidnight = ticksIn((hours * 60 + minutes) * 60 + seconds);
-  game_ = std::make_unique<Main>(catalogue, setup.saveFolder, setup.settings,
+  game_ = std::make_unique<Main>(catalogue, saveFolder_, setup.settings,
                                  Main::Outside{audio_, browser_, clock_, *random_, log_});
   game_->prepare();
 }

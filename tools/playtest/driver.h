@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/save_folder.h"
 #include "playtest/recording_log.h"
 #include "playtest/silent_audio.h"
 #include "runtime/application.h"
@@ -75,6 +76,7 @@ private:
   };
 
   StageCatalogue& catalogue_;
+  SaveFolder saveFolder_;
   SilentAudio audio_;
   RecordingBrowser browser_;
   TickClock clock_;
