@@ -37,7 +37,7 @@ public:
   /// Closes the game and launches it again.
   void restart();
   const std::filesystem::path& saveFolder() const { return folder_.path(); }
-  /// Read from the files, so only what has been flushed.
+  /// Read from the files, so only what has been written.
   Saves saved() const { return Saves::read(saveFolder()); }
 
   // Looking.
